@@ -1,0 +1,30 @@
+#ifndef GARBWRIGHT_FILEOPS_H
+#define GARBWRIGHT_FILEOPS_H
+
+#include <QString>
+#include <QStringList>
+
+namespace gw {
+
+// What a recursive copy did. `ok` is false after the first failure; `error`
+// then names the operation and the path that failed, in words a player can act on.
+struct CopyResult
+{
+    bool ok = true;
+    QString error;
+    QStringList copiedFiles;   // destination paths, in the order they were written
+    QStringList skippedLinks;  // linked folders not entered because they lead back up the tree
+};
+
+// Copies the files and subfolders of `source` into `destination`, files first,
+// then each subfolder, by name ignoring case. Hidden entries are left out.
+// The destination (and every folder below it) is created when there is
+// something to put in it; an empty or missing source creates nothing and
+// succeeds. With `overwrite` false an existing destination file is kept.
+// A linked folder that resolves to a folder already on the current path is not
+// entered, so a link cycle cannot make the copy run away.
+CopyResult copyFolderRecursively(const QString &source, const QString &destination, bool overwrite);
+
+} // namespace gw
+
+#endif
