@@ -17,6 +17,10 @@ class weaponList;
 namespace Ui {
 class MainWindow;
 }
+namespace gw {
+struct CopyResult;
+struct RenameResult;
+} // namespace gw
 
 // Settings keys of the link targets, all empty by default. An empty address
 // shows the link text without a link.
@@ -91,13 +95,14 @@ private:
 
     // Previews
     const armorSet *selectedArmor() const;
-    QString lookImagePath(const armorSet &entry, Piece piece) const;
+    QString lookImagePath(const armorSet &entry, Piece piece);
     void applyPiece(const armorSet &entry, Piece piece);
+    void applySingle(Piece piece);
     PieceState piece(Piece p);
 
     // Installs and removal
-    bool copyFolderRecursively(QString source, QString destination, bool overwrite);
-    void renameModelFiles(QString pieceFolder, QString id, QString variant);
+    gw::CopyResult copyFolderRecursively(QString source, QString destination, bool overwrite);
+    gw::RenameResult renameModelFiles(QString pieceFolder, QString id, QString variant);
     QString oppositeGenderFolder(QString folder) const;
     QString gameFolderForChange();
     QString extractedFolderForInstall();

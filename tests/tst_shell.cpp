@@ -1,0 +1,433 @@
+// The program's start, the window's first state, the mode switch, the folder
+// settings with the start-up check, and the language menu.
+#include "app/startup.h"
+#include "mainwindow/mainwindow.h"
+#include "testenv.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+const QString gameMessage = QStringLiteral(
+    "Please select your monster hunter world setup location\n\n(the folder where is MonsterHunterWorld.exe "
+    "located)\n\nit's C:\\Program Files (x86)\\Steam\\steamapps\\common\\Monster Hunter World if you didn't "
+    "change it");
+const QString tail = QStringLiteral(
+    "\n\nput the PL and WP folders in the same folder near each others\n\nlook on the nexus mod page for a "
+    "tutorial on how to do that");
+const QString onlyWeapons =
+    QStringLiteral("Your chunk folder contain only weapons files so you won't be able to transmog armors\n\nIf you "
+                   "want to transmog armors you need to extract the armors chunk from your game")
+    + tail;
+const QString onlyArmors =
+    QStringLiteral("Your chunk folder contain only armors files so you won't be able to transmog weapons\n\nIf you "
+                   "want to transmog weapons you need to extract the weapons folder from your game")
+    + tail;
+const QString emptyChunk =
+    QStringLiteral("It looks like your selected chunk folder is empty or it doesn't contain the weapons and armors "
+                   "files\n\nIn order for the tool to work you need to extract the armors and weapons chunk folder "
+                   "from your game")
+    + tail;
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void programRunsAndExitsWithZeroWhenClosed();
+    void realProgramStartsOffscreen();
+    void startupTranslation_data();
+    void startupTranslation();
+    void firstStartWithoutLocaleCodeStaysFirstStart();
+    void firstWindowState();
+    void modeSwitchBothWays();
+    void folderCheck_data();
+    void folderCheck();
+    void pickerStoresChoiceAndKeepsOldOnCancel();
+    void typedFolderIsNotStored();
+    void languageMenu();
+    void languageChoice();
+    void creditHiddenOnlyForEnglish_data();
+    void creditHiddenOnlyForEnglish();
+    void fixedTextsStayEnglishUnderTranslation();
+};
+
+void TestShell::programRunsAndExitsWithZeroWhenClosed()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    env.setSetting(QStringLiteral("language"), QStringLiteral("en"));
+    ModalAnswerer answerer;
+    bool windowWasVisible = false;
+    QTimer::singleShot(300, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<MainWindow *>(w)) {
+                windowWasVisible = w->isVisible();
+                w->close();
+            }
+        }
+    });
+    const int code = gw::runApplication(*qApp);
+    QCOMPARE(code, 0);
+    QVERIFY(windowWasVisible);
+    QCOMPARE(answerer.messages, QStringList());
+}
+
+void TestShell::realProgramStartsOffscreen()
+{
+    // The built program, copied into a fresh application folder, with its
+    // settings in a temporary place: it starts and keeps running (no crash,
+    // no missing library) until it is stopped.
+    const QString program = qEnvironmentVariable("GARBWRIGHT_PROGRAM");
+    if (program.isEmpty() || !QFileInfo::exists(program))
+        QSKIP("GARBWRIGHT_PROGRAM is not set; run the tests through ctest");
+    TestEnv env;
+    const QString copy = env.app + QLatin1Char('/') + QFileInfo(program).fileName();
+    QVERIFY(QFile::copy(program, copy));
+    QFile(copy).setPermissions(QFile(program).permissions());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.root + QStringLiteral("/xdg"));
+    environment.insert(QStringLiteral("HOME"), env.root + QStringLiteral("/home"));
+    process.setProcessEnvironment(environment);
+    process.start(copy, QStringList());
+    QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+    QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
+    QCOMPARE(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished(5000);
+    // Its settings went to the temporary place.
+    QVERIFY(QFileInfo::exists(env.root + QStringLiteral("/xdg/Garbwright/velrond.conf")));
+}
+
+void TestShell::startupTranslation_data()
+{
+    QTest::addColumn<QString>("stored");     // "" = nothing stored yet
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("qmFiles"); // present in languages/
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("fileTried");   // relative to the application folder
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<bool>("debugLines");
+
+    QTest::newRow("first start, en_US, file present")
+        << "" << "en_US" << QStringList{"translation_en.qm"} << true << "/languages/translation_en.qm" << "en"
+        << false;
+    QTest::newRow("first start, file missing") << "" << "kr_KR" << QStringList{"translation_en.qm"} << false
+                                                << "/languages/translation_kr.qm" << "kr" << false;
+    QTest::newRow("later start, jp present") << "jp" << "en_US" << QStringList{"translation_jp.qm"} << true
+                                              << "translation_jp" << "jp" << true;
+    QTest::newRow("later start, file missing") << "de" << "en_US" << QStringList{"translation_jp.qm"} << false
+                                                << "translation_de" << "de" << true;
+}
+
+void TestShell::startupTranslation()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, qmFiles);
+    QFETCH(bool, loaded);
+    QFETCH(QString, fileTried);
+    QFETCH(QString, storedAfter);
+    QFETCH(bool, debugLines);
+
+    TestEnv env;
+    for (const QString &file : qmFiles)
+        QVERIFY(makeTranslation(env.app + QStringLiteral("/languages/") + file, {{"Done", "Fertig"}}));
+    if (!stored.isEmpty())
+        env.setSetting(QStringLiteral("language"), stored);
+
+    QSettings settings(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
+    QTranslator translator;
+    DebugCapture debug;
+    const gw::TranslationChoice choice = gw::loadStartupTranslation(settings, translator, env.app, locale);
+    const QStringList lines = debug.lines();
+
+    QCOMPARE(choice.firstStart, stored.isEmpty());
+    QCOMPARE(choice.loaded, loaded);
+    QCOMPARE(translator.isEmpty(), !loaded);
+    if (stored.isEmpty()) {
+        QCOMPARE(choice.fileName, env.app + fileTried);
+        QCOMPARE(lines, QStringList());
+    } else {
+        QCOMPARE(choice.fileName, fileTried);
+        QCOMPARE(choice.directory, env.app + QStringLiteral("/languages/"));
+    }
+    QCOMPARE(settings.value(QStringLiteral("language")).toString(), storedAfter);
+    if (debugLines) {
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), loaded ? QStringLiteral("true") : QStringLiteral("false"));
+        QCOMPARE(lines.at(1), QStringLiteral("\"%1\" \"%2\"").arg(fileTried, env.app + QStringLiteral("/languages/")));
+    }
+}
+
+void TestShell::firstStartWithoutLocaleCodeStaysFirstStart()
+{
+    TestEnv env;
+    QSettings settings(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
+    QTranslator translator;
+    const gw::TranslationChoice first = gw::loadStartupTranslation(settings, translator, env.app, "C");
+    QCOMPARE(first.fileName, env.app + QStringLiteral("/languages/translation_.qm"));
+    QVERIFY(settings.contains(QStringLiteral("language")));
+    QCOMPARE(settings.value(QStringLiteral("language")).toString(), QString());
+    const gw::TranslationChoice second = gw::loadStartupTranslation(settings, translator, env.app, "C");
+    QVERIFY(second.firstStart);
+}
+
+void TestShell::firstWindowState()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.show();
+    Ui::MainWindow *ui = w.form();
+    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Garbwright"));
+    QCOMPARE(ui->comboBoxType->currentIndex(), 0);
+    QVERIFY(ui->widgetArmors->isVisible());
+    QVERIFY(ui->comboBoxArmorType->isVisible());
+    QVERIFY(ui->widgetWeapons->isHidden());
+    QVERIFY(ui->comboBoxWeaponType->isHidden());
+    QVERIFY(ui->label_9->isHidden());
+    QVERIFY(ui->radioButtonFemale->isChecked());
+    QVERIFY(!ui->radioButtonMale->isChecked());
+    for (QPushButton *b : {ui->pushButtonApplyAllArmor, ui->pushButtonApplyHead, ui->pushButtonApplyBody,
+                           ui->pushButtonApplyArm, ui->pushButtonApplyWst, ui->pushButtonApplyLeg})
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QStringList types;
+    for (int i = 0; i < ui->comboBoxWeaponType->count(); ++i)
+        types << ui->comboBoxWeaponType->itemText(i);
+    QCOMPARE(types, (QStringList{"Greatsword", "Bow", "Hammer", "Light Bowgun", "Heavy Bowgun", "Lance",
+                                 "Gun Lance", "Charge Blade", "Long Sword", "Dual Blades", "Switch Axe",
+                                 "Sword & Shield", "Hunting Horn", "Insect Glaive"}));
+    QCOMPARE(ui->comboBoxType->itemText(0), QStringLiteral("Armors"));
+    QCOMPARE(ui->comboBoxType->itemText(1), QStringLiteral("Weapons"));
+    // The worn armor is still the first entry: filling the boxes ran no target slot.
+    QCOMPARE(w.targetHeadId, QStringLiteral("004"));
+    QCOMPARE(w.targetLegVariant, QStringLiteral("0000"));
+    QVERIFY(ui->labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
+}
+
+void TestShell::modeSwitchBothWays()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.show();
+    Ui::MainWindow *ui = w.form();
+    ui->comboBoxType->setCurrentIndex(1);
+    QVERIFY(ui->widgetArmors->isHidden());
+    QVERIFY(ui->comboBoxArmorType->isHidden());
+    QVERIFY(ui->widgetWeapons->isVisible());
+    QVERIFY(ui->comboBoxWeaponType->isVisible());
+    QVERIFY(ui->label_9->isHidden());
+    QVERIFY(ui->comboBoxSelectedWeapon->count() > 0);
+    ui->comboBoxType->setCurrentIndex(0);
+    QVERIFY(ui->widgetArmors->isVisible());
+    QVERIFY(ui->comboBoxArmorType->isVisible());
+    QVERIFY(ui->widgetWeapons->isHidden());
+    QVERIFY(ui->comboBoxWeaponType->isHidden());
+    QCOMPARE(answerer.messages, QStringList());
+}
+
+void TestShell::folderCheck_data()
+{
+    QTest::addColumn<QStringList>("folders"); // entries made in the extracted folder ("file:" = a plain file)
+    QTest::addColumn<bool>("gameSet");
+    QTest::addColumn<QStringList>("events");
+
+    const QString dialog = QStringLiteral("dialog: Select MHW Folder");
+    const auto msg = [](const QString &t) { return QStringLiteral("message: ") + t; };
+    QTest::newRow("pl and wp, game set") << QStringList{"pl", "wp"} << true << QStringList();
+    QTest::newRow("only wp") << QStringList{"wp"} << true << QStringList{msg(onlyWeapons)};
+    QTest::newRow("only pl") << QStringList{"pl"} << true << QStringList{msg(onlyArmors)};
+    QTest::newRow("empty") << QStringList() << true << QStringList{msg(emptyChunk)};
+    QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << true << QStringList{msg(emptyChunk)};
+    QTest::newRow("a file named pl counts") << QStringList{"file:pl", "wp"} << true << QStringList();
+    QTest::newRow("game not set, extracted complete")
+        << QStringList{"pl", "wp"} << false << QStringList{msg(gameMessage), dialog};
+    QTest::newRow("game not set, extracted empty")
+        << QStringList() << false << QStringList{msg(gameMessage), dialog, msg(emptyChunk)};
+}
+
+void TestShell::folderCheck()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(bool, gameSet);
+    QFETCH(QStringList, events);
+
+    TestEnv env;
+    for (const QString &entry : folders) {
+        if (entry.startsWith(QStringLiteral("file:")))
+            QVERIFY(writeFile(env.extracted + QLatin1Char('/') + entry.mid(5), "x"));
+        else
+            QVERIFY(QDir().mkpath(env.extracted + QLatin1Char('/') + entry));
+    }
+    env.setSetting(QStringLiteral("ExtractedFolder"), env.extracted);
+    if (gameSet)
+        env.setSetting(QStringLiteral("MHWFolder"), env.game);
+
+    ModalAnswerer answerer;
+    MainWindow w; // the check runs inside the constructor, before the window is shown
+    QCOMPARE(answerer.events, events);
+    QVERIFY(!w.isVisible());
+}
+
+void TestShell::pickerStoresChoiceAndKeepsOldOnCancel()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    Ui::MainWindow *ui = w.form();
+
+    const QString newGame = env.root + QStringLiteral("/other game");
+    QVERIFY(QDir().mkpath(newGame));
+    answerer.folderAnswers << newGame;
+    ui->toolButtonMhwFolder->click();
+    QCOMPARE(answerer.dialogs, QStringList{"Select MHW Folder"});
+    QCOMPARE(ui->lineEditMhwFolder->text(), newGame);
+    QCOMPARE(env.setting(QStringLiteral("MHWFolder")).toString(), newGame);
+
+    answerer.folderAnswers << QString(); // cancel
+    ui->toolButtonMhwFolder->click();
+    QCOMPARE(ui->lineEditMhwFolder->text(), newGame);
+    QCOMPARE(env.setting(QStringLiteral("MHWFolder")).toString(), newGame);
+
+    const QString newExtracted = env.root + QStringLiteral("/chunks");
+    QVERIFY(QDir().mkpath(newExtracted));
+    answerer.folderAnswers << newExtracted << QString();
+    ui->toolButtonExtracted->click();
+    ui->toolButtonExtracted->click();
+    QCOMPARE(answerer.dialogs.mid(2), (QStringList{"Select Extracted weapons and armors folder",
+                                                   "Select Extracted weapons and armors folder"}));
+    QCOMPARE(ui->lineEditExtracted->text(), newExtracted);
+    QCOMPARE(env.setting(QStringLiteral("ExtractedFolder")).toString(), newExtracted);
+    QCOMPARE(answerer.messages, QStringList());
+}
+
+void TestShell::typedFolderIsNotStored()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    {
+        MainWindow w;
+        QTest::keyClicks(w.form()->lineEditMhwFolder, QStringLiteral("/elsewhere"));
+        QCOMPARE(env.setting(QStringLiteral("MHWFolder")).toString(), env.game);
+    }
+    MainWindow again;
+    QCOMPARE(again.form()->lineEditMhwFolder->text(), env.game);
+}
+
+void TestShell::languageMenu()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    const QString languages = env.app + QStringLiteral("/languages/");
+    for (const char *name : {"translation_en.qm", "translation_jp.qm", "translation_de.qm", "translation_pt_BR.qm"})
+        QVERIFY(writeFile(languages + QLatin1String(name), "qm"));
+    QVERIFY(writeImage(languages + QStringLiteral("en.png"), 16, 12, Qt::blue));
+    QVERIFY(writeImage(languages + QStringLiteral("jp.png"), 16, 12, Qt::white));
+
+    ModalAnswerer answerer;
+    MainWindow w;
+    const QList<QAction *> actions = w.form()->menuLanguage->actions();
+    QStringList names, codes;
+    QList<bool> icons;
+    for (QAction *a : actions) {
+        names << a->text();
+        codes << a->data().toString();
+        icons << !a->icon().pixmap(16, 16).isNull();
+        QVERIFY(a->isCheckable());
+        QVERIFY(!a->isChecked());
+    }
+    QCOMPARE(names, (QStringList{"Unknown", "English", "Japanese", "Unknown"}));
+    QCOMPARE(codes, (QStringList{"de", "en", "jp", "pt_BR"}));
+    QCOMPARE(icons, (QList<bool>{false, true, true, false}));
+    QCOMPARE(answerer.messages, QStringList());
+}
+
+void TestShell::languageChoice()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    env.setSetting(QStringLiteral("language"), QStringLiteral("en"));
+    for (const char *name : {"translation_en.qm", "translation_de.qm"})
+        QVERIFY(writeFile(env.app + QStringLiteral("/languages/") + QLatin1String(name), "qm"));
+    ModalAnswerer answerer;
+    MainWindow w;
+    const QList<QAction *> actions = w.form()->menuLanguage->actions();
+    QCOMPARE(actions.size(), 2);
+    const QString title = w.form()->pushButtonHTU->text();
+
+    actions.at(1)->trigger(); // English, already stored
+    QCOMPARE(answerer.messages, QStringList());
+
+    actions.at(0)->trigger(); // de
+    QCOMPARE(env.setting(QStringLiteral("language")).toString(), QStringLiteral("de"));
+    QCOMPARE(answerer.messages,
+             QStringList{"Current Language changed to Unknown restart the application to take effect\nAm looking "
+                         "for translators that are willing to help translate the tool including all the armors "
+                         "names\nIf you are willing to help please contact me on the nexus mod page"});
+    QVERIFY(actions.at(0)->isChecked());
+    QCOMPARE(w.form()->pushButtonHTU->text(), title); // no retranslation until the next start
+}
+
+void TestShell::creditHiddenOnlyForEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("en") << "en" << true;
+    QTest::newRow("jp") << "jp" << false;
+    QTest::newRow("EN is not en") << "EN" << false;
+}
+
+void TestShell::creditHiddenOnlyForEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, hidden);
+    TestEnv env;
+    env.setCompleteFolders();
+    env.setSetting(QStringLiteral("language"), language);
+    ModalAnswerer answerer;
+    MainWindow w;
+    QCOMPARE(w.form()->labelTrCredit->isHidden(), hidden);
+}
+
+void TestShell::fixedTextsStayEnglishUnderTranslation()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    const QString qm = env.app + QStringLiteral("/languages/translation_xx.qm");
+    QVERIFY(makeTranslation(qm, {{"Armors", "Rüstungen"},
+                                 {"Information", "Hinweis"},
+                                 {"Not everything works please report any issues found here!", "Nicht alles"},
+                                 {"Garbwright", "Kleiderwerk"}}));
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+    QCoreApplication::installTranslator(&translator);
+    ModalAnswerer answerer;
+    {
+        MainWindow w;
+        QCOMPARE(w.form()->comboBoxType->itemText(0), QStringLiteral("Rüstungen"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kleiderwerk"));
+        QCOMPARE(w.form()->groupBox_9->title(),
+                 QStringLiteral("Not everything works please report any issues found here!"));
+        QVERIFY(w.form()->labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
