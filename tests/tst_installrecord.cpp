@@ -1,0 +1,703 @@
+// Install record, installer and removal: an install followed by a removal must
+// give the game folder back exactly as it was, whatever happened in between.
+
+#include "transmog/installer.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Tree = QMap<QString, QString>;
+
+// Every entry below `root`, hidden ones included: relative path -> "dir" for a
+// folder, otherwise the SHA-256 of the file's bytes.
+Tree snapshot(const QString &root)
+{
+    Tree tree;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            tree.insert(base.relativeFilePath(path), QStringLiteral("dir"));
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            tree.insert(base.relativeFilePath(path), QStringLiteral("unreadable"));
+            continue;
+        }
+        tree.insert(base.relativeFilePath(path),
+                    QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()));
+    }
+    return tree;
+}
+
+// The part of a tree below `top` (relative paths starting with top + "/").
+Tree subtree(const Tree &tree, const QString &top)
+{
+    Tree part;
+    for (auto it = tree.constBegin(); it != tree.constEnd(); ++it) {
+        if (it.key() == top || it.key().startsWith(top + QLatin1Char('/')))
+            part.insert(it.key(), it.value());
+    }
+    return part;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// Gives a file a modification time far from the present.
+bool setOldModificationTime(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(QDateTime::fromMSecsSinceEpoch(Q_INT64_C(1078833600000)),
+                            QFileDevice::FileModificationTime);
+}
+
+// Builds files and folders from "relative/path=content" and "relative/folder/" lines.
+bool buildTree(const QString &root, const QStringList &lines)
+{
+    if (!QDir().mkpath(root))
+        return false;
+    for (const QString &line : lines) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        const bool done = line.endsWith(QLatin1Char('/'))
+            ? QDir().mkpath(root + QLatin1Char('/') + line)
+            : eq > 0 && writeFile(root + QLatin1Char('/') + line.left(eq), line.mid(eq + 1).toUtf8());
+        if (!done) {
+            qWarning("could not build %s", qPrintable(line));
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList filesBelow(const QString &root)
+{
+    QStringList files;
+    const QDir base(root);
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << base.relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QString recordPath(const QString &nativePc)
+{
+    return nativePc + QLatin1Char('/') + gw::recordFolderName() + QStringLiteral("/installed.json");
+}
+
+// A game folder and a staging area in one temporary folder.
+class Fixture
+{
+public:
+    Fixture()
+        : nativePc(dir.path() + QStringLiteral("/game/nativePC"))
+    {
+        QDir().mkpath(nativePc);
+    }
+
+    // Stages files from "relative/path=content" lines in a fresh staging folder.
+    QString stage(const QStringList &lines)
+    {
+        const QString folder = dir.path() + QStringLiteral("/workdir/stage%1").arg(++stagings);
+        if (!buildTree(folder, lines))
+            QTest::qFail("could not stage the files", __FILE__, __LINE__);
+        return folder;
+    }
+
+    QString path(const QString &relative) const { return nativePc + QLatin1Char('/') + relative; }
+
+    // A tree built from lines elsewhere, for comparing with the game folder.
+    Tree reference(const QStringList &lines)
+    {
+        const QString folder = dir.path() + QStringLiteral("/reference%1").arg(++stagings);
+        if (!buildTree(folder, lines))
+            QTest::qFail("could not build the reference tree", __FILE__, __LINE__);
+        return snapshot(folder);
+    }
+
+    QTemporaryDir dir;
+    QString nativePc;
+    int stagings = 0;
+};
+
+} // namespace
+
+class TestInstallRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installThenRemoveRestoresExactly_data();
+    void installThenRemoveRestoresExactly();
+    void reinstallKeepsTheFirstOriginal_data();
+    void reinstallKeepsTheFirstOriginal();
+    void playerChangedFileIsKept_data();
+    void playerChangedFileIsKept();
+    void crashDuringInstall_data();
+    void crashDuringInstall();
+    void interruptedRemoval_data();
+    void interruptedRemoval();
+    void removingOneTopLeavesTheOther_data();
+    void removingOneTopLeavesTheOther();
+    void recordIsSelfContainedOnDisk();
+    void unreadableRecordStopsEverything_data();
+    void unreadableRecordStopsEverything();
+    void fileThatCannotBeWrittenIsReported();
+    void fileInTheWayOfAFolder();
+    void invalidTargetIsRefused_data();
+    void invalidTargetIsRefused();
+    void nothingToDo();
+};
+
+void TestInstallRecord::installThenRemoveRestoresExactly_data()
+{
+    QTest::addColumn<QStringList>("before"); // the game folder before the install
+    QTest::addColumn<QStringList>("staged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("addedLater"); // files the player puts there after the install
+    QTest::addColumn<int>("restored");
+    QTest::addColumn<int>("foreign"); // player's files under the top folder afterwards, put back ones included
+
+    const QString helm = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    const QStringList look
+        = {QStringLiteral("mod/pl004_0000_1.mod3=look one"), QStringLiteral("mod/pl004_0000_2.mrl3=look two, longer"),
+           QStringLiteral("tex/pl004_0000_BML.tex=texture")};
+
+    QTest::newRow("empty nativePC: every folder is the tool's")
+        << QStringList() << look << helm << QStringList() << 0 << 0;
+    QTest::newRow("player's file replaced, then put back")
+        << QStringList{helm + QStringLiteral("/mod/pl004_0000_1.mod3=the player's own\x01\x02 file")} << look << helm
+        << QStringList() << 1 << 1;
+    QTest::newRow("foreign files next to installed ones")
+        << QStringList{helm + QStringLiteral("/mod/notes.txt=mine"), helm + QStringLiteral("/epv/x.efx=effect"),
+                       QStringLiteral("pl/f_equip/readme=top")}
+        << look << helm << QStringList() << 0 << 3;
+    QTest::newRow("folders that were there stay")
+        << QStringList{helm + QStringLiteral("/"), helm + QStringLiteral("/tex/")} << look << helm << QStringList() << 0
+        << 0;
+    QTest::newRow("folder holding a foreign file added later stays")
+        << QStringList() << look << helm << QStringList{QStringLiteral("pl/f_equip/pl004_0000/notes.txt=later")} << 0
+        << 1;
+    QTest::newRow("foreign file added later in an installed folder")
+        << QStringList{QStringLiteral("pl/other=x")} << look << helm
+        << QStringList{helm + QStringLiteral("/mod/added.txt=later")} << 0 << 2;
+    QTest::newRow("replaced, new and foreign files mixed, other folders beside")
+        << QStringList{helm + QStringLiteral("/mod/pl004_0000_2.mrl3=old material"),
+                       helm + QStringLiteral("/tex/pl004_0000_BML.tex=old texture"),
+                       helm + QStringLiteral("/tex/pl004_0000_NM.tex=normal map"),
+                       QStringLiteral("wp/hbg/mod/w.mod3=weapon"), QStringLiteral("common/text.gmd=text")}
+        << look << helm << QStringList() << 2 << 3;
+}
+
+void TestInstallRecord::installThenRemoveRestoresExactly()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, staged);
+    QFETCH(QString, target);
+    QFETCH(QStringList, addedLater);
+    QFETCH(int, restored);
+    QFETCH(int, foreign);
+
+    Fixture game;
+    QVERIFY(buildTree(game.nativePc, before));
+    const QString stagedFolder = game.stage(staged);
+
+    const gw::InstallOutcome installed = gw::installStagedFolder(stagedFolder, game.nativePc, target);
+    QVERIFY2(installed.ok(), qPrintable(installed.errors.join(QLatin1Char('\n'))));
+    QStringList expectedFiles;
+    for (const QString &line : staged) {
+        const QString relative = line.left(line.indexOf(QLatin1Char('=')));
+        expectedFiles << target + QLatin1Char('/') + relative;
+        QCOMPARE(readFile(game.path(target + QLatin1Char('/') + relative)),
+                 line.mid(line.indexOf(QLatin1Char('=')) + 1).toUtf8());
+    }
+    expectedFiles.sort();
+    QStringList reported = installed.installedFiles;
+    reported.sort();
+    QCOMPARE(reported, expectedFiles);
+    QCOMPARE(filesBelow(stagedFolder), QStringList()); // moved, not copied
+
+    QVERIFY(buildTree(game.nativePc, addedLater));
+    const Tree expected = game.reference(before + addedLater);
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.removedFiles, staged.size());
+    QCOMPARE(removed.restoredFiles, restored);
+    QCOMPARE(removed.keptChanged, QStringList());
+    QCOMPARE(removed.foreignFilesLeft, foreign);
+    QCOMPARE(snapshot(game.nativePc), expected);
+
+    const gw::RemovalOutcome again = gw::removeInstalled(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
+    QVERIFY2(again.ok(), qPrintable(again.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(again.removedFiles, 0);
+    QCOMPARE(again.restoredFiles, 0);
+    QCOMPARE(again.keptChanged, QStringList());
+    QCOMPARE(again.foreignFilesLeft, foreign);
+    QCOMPARE(snapshot(game.nativePc), expected);
+}
+
+void TestInstallRecord::reinstallKeepsTheFirstOriginal_data()
+{
+    QTest::addColumn<bool>("playerChangesBetween");
+    QTest::addColumn<bool>("originalExisted");
+    QTest::newRow("two installs over the player's file") << false << true;
+    QTest::newRow("player changes the first install's file, then installs again") << true << true;
+    QTest::newRow("two installs where nothing was") << false << false;
+    QTest::newRow("player changes the first install's file where nothing was") << true << false;
+}
+
+void TestInstallRecord::reinstallKeepsTheFirstOriginal()
+{
+    QFETCH(bool, playerChangesBetween);
+    QFETCH(bool, originalExisted);
+
+    Fixture game;
+    const QString target = QStringLiteral("pl/m_equip/pl010_0002/body");
+    const QString file = target + QStringLiteral("/mod/pl010_0002.mod3");
+    const QByteArray original("the game's own model");
+    if (originalExisted)
+        QVERIFY(writeFile(game.path(file), original));
+    QVERIFY(writeFile(game.path(target + QStringLiteral("/mod/unrelated.mod3")), "unrelated"));
+    const Tree before = snapshot(game.nativePc);
+
+    gw::InstallOutcome first = gw::installStagedFolder(game.stage({QStringLiteral("mod/pl010_0002.mod3=first look")}),
+                                                       game.nativePc, target);
+    QVERIFY(first.ok());
+    if (playerChangesBetween) {
+        QVERIFY(writeFile(game.path(file), "the player's edit of it, longer than both"));
+        QVERIFY(setOldModificationTime(game.path(file)));
+    }
+    gw::InstallOutcome second = gw::installStagedFolder(
+        game.stage({QStringLiteral("mod/pl010_0002.mod3=second, different look")}), game.nativePc, target);
+    QVERIFY2(second.ok(), qPrintable(second.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(readFile(game.path(file)), QByteArray("second, different look"));
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.removedFiles, 1);
+    QCOMPARE(removed.restoredFiles, originalExisted || playerChangesBetween ? 1 : 0);
+    QCOMPARE(removed.foreignFilesLeft, 1 + removed.restoredFiles);
+    if (playerChangesBetween && !originalExisted) {
+        // The player's edit was the first thing there that was not the tool's: it is what comes back.
+        QCOMPARE(readFile(game.path(file)), QByteArray("the player's edit of it, longer than both"));
+        return;
+    }
+    QCOMPARE(snapshot(game.nativePc), before);
+    if (originalExisted)
+        QCOMPARE(readFile(game.path(file)), original);
+}
+
+void TestInstallRecord::playerChangedFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("edit");
+    QTest::addColumn<bool>("overPlayersFile");
+    QTest::newRow("longer content") << QByteArray("the player's much longer replacement") << false;
+    QTest::newRow("same size, other bytes and time") << QByteArray("LOOK-ONE") << false;
+    QTest::newRow("longer content over a kept original") << QByteArray("the player's much longer replacement") << true;
+    QTest::newRow("same size over a kept original") << QByteArray("LOOK-ONE") << true;
+}
+
+void TestInstallRecord::playerChangedFileIsKept()
+{
+    QFETCH(QByteArray, edit);
+    QFETCH(bool, overPlayersFile);
+
+    Fixture game;
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/arm");
+    const QString changed = target + QStringLiteral("/mod/a.mod3");
+    if (overPlayersFile)
+        QVERIFY(writeFile(game.path(changed), "original"));
+    const Tree before = snapshot(game.nativePc);
+
+    QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/a.mod3=look-one"), QStringLiteral("mod/b.mod3=b")}),
+                                    game.nativePc, target)
+                .ok());
+    QVERIFY(writeFile(game.path(changed), edit));
+    QVERIFY(setOldModificationTime(game.path(changed)));
+
+    for (int run = 0; run < 2; ++run) {
+        const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+        QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(removed.keptChanged, QStringList{changed});
+        QCOMPARE(removed.removedFiles, run == 0 ? 1 : 0);
+        QCOMPARE(removed.restoredFiles, 0);
+        QCOMPARE(removed.foreignFilesLeft, 0);
+        QCOMPARE(readFile(game.path(changed)), edit);
+        QVERIFY(!QFileInfo::exists(game.path(target + QStringLiteral("/mod/b.mod3"))));
+    }
+
+    // Once the player deletes the edited file, the next removal finishes the job.
+    QVERIFY(QFile::remove(game.path(changed)));
+    const gw::RemovalOutcome last = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QVERIFY2(last.ok(), qPrintable(last.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(last.keptChanged, QStringList());
+    QCOMPARE(last.restoredFiles, overPlayersFile ? 1 : 0);
+    QCOMPARE(snapshot(game.nativePc), before);
+}
+
+void TestInstallRecord::crashDuringInstall_data()
+{
+    QTest::addColumn<int>("stopAfter");
+    QTest::addColumn<bool>("earlierInstall"); // a complete install of another look came first
+    QTest::addColumn<bool>("reinstall");      // the player installs again before removing
+
+    for (int stop : {0, 1, 3, 5}) {
+        for (bool earlier : {false, true}) {
+            for (bool reinstall : {false, true}) {
+                QTest::addRow("stop after %d%s%s", stop, earlier ? ", over an earlier install" : "",
+                              reinstall ? ", installed again" : "")
+                    << stop << earlier << reinstall;
+            }
+        }
+    }
+}
+
+void TestInstallRecord::crashDuringInstall()
+{
+    QFETCH(int, stopAfter);
+    QFETCH(bool, earlierInstall);
+    QFETCH(bool, reinstall);
+
+    Fixture game;
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/leg");
+    QVERIFY(buildTree(game.nativePc,
+                      {target + QStringLiteral("/mod/b.mod3=player b"),
+                       target + QStringLiteral("/sound/e.nbnk=player e, a bit longer"),
+                       target + QStringLiteral("/mod/keep.txt=foreign neighbour")}));
+    const Tree before = snapshot(game.nativePc);
+    const QStringList look
+        = {QStringLiteral("mod/a.mod3=new a"), QStringLiteral("mod/b.mod3=new b"), QStringLiteral("mod/c.mrl3=new c"),
+           QStringLiteral("sound/d.nbnk=new d"), QStringLiteral("sound/e.nbnk=new e")};
+    if (earlierInstall) {
+        QVERIFY(gw::installStagedFolder(
+                    game.stage({QStringLiteral("mod/b.mod3=earlier b"), QStringLiteral("mod/c.mrl3=earlier c"),
+                                QStringLiteral("tex/t.tex=earlier t")}),
+                    game.nativePc, target)
+                    .ok());
+    }
+
+    const gw::InstallOutcome crashed = gw::installStagedFolder(game.stage(look), game.nativePc, target, stopAfter);
+    QVERIFY(crashed.ok());
+    QCOMPARE(crashed.installedFiles.size(), stopAfter);
+    QVERIFY(QFileInfo::exists(recordPath(game.nativePc)));
+    if (stopAfter > 1)
+        QCOMPARE(readFile(game.path(target + QStringLiteral("/mod/b.mod3"))), QByteArray("new b"));
+    if (stopAfter < 5)
+        QCOMPARE(readFile(game.path(target + QStringLiteral("/sound/e.nbnk"))), QByteArray("player e, a bit longer"));
+
+    if (reinstall)
+        QVERIFY(gw::installStagedFolder(game.stage(look), game.nativePc, target).ok());
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.keptChanged, QStringList());
+    QCOMPARE(removed.foreignFilesLeft, 3);
+    QCOMPARE(snapshot(game.nativePc), before);
+
+    const gw::RemovalOutcome again = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QVERIFY(again.ok());
+    QCOMPARE(again.removedFiles + again.restoredFiles, 0);
+    QCOMPARE(snapshot(game.nativePc), before);
+}
+
+void TestInstallRecord::interruptedRemoval_data()
+{
+    // A removal that stopped before saving the record leaves the record as it
+    // was while some files are already gone or already put back.
+    QTest::addColumn<bool>("originalPutBack"); // else: only the installed file was deleted
+    QTest::addColumn<bool>("reinstall");       // the player installs again before the next removal
+    QTest::newRow("installed file already deleted") << false << false;
+    QTest::newRow("original already put back") << true << false;
+    QTest::newRow("installed file already deleted, installed again") << false << true;
+    QTest::newRow("original already put back, installed again") << true << true;
+}
+
+void TestInstallRecord::interruptedRemoval()
+{
+    QFETCH(bool, originalPutBack);
+    QFETCH(bool, reinstall);
+
+    Fixture game;
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/body");
+    const QString file = target + QStringLiteral("/mod/body.mod3");
+    QVERIFY(buildTree(game.nativePc, {file + QStringLiteral("=the player's original body")}));
+    const Tree before = snapshot(game.nativePc);
+    const QStringList look = {QStringLiteral("mod/body.mod3=look"), QStringLiteral("mod/extra.mrl3=extra")};
+    QVERIFY(gw::installStagedFolder(game.stage(look), game.nativePc, target).ok());
+
+    QVERIFY(QFile::remove(game.path(file)));
+    if (originalPutBack) {
+        const QString kept = game.path(gw::recordFolderName() + QStringLiteral("/backup/") + file);
+        QVERIFY(QFile::rename(kept, game.path(file)));
+    }
+    if (reinstall)
+        QVERIFY(gw::installStagedFolder(game.stage(look), game.nativePc, target).ok());
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.keptChanged, QStringList());
+    QCOMPARE(snapshot(game.nativePc), before);
+}
+
+void TestInstallRecord::removingOneTopLeavesTheOther_data()
+{
+    QTest::addColumn<QString>("removedTop");
+    QTest::addColumn<QString>("otherTop");
+    QTest::newRow("armor removed, weapons stay") << QStringLiteral("pl") << QStringLiteral("wp");
+    QTest::newRow("weapons removed, armor stays") << QStringLiteral("wp") << QStringLiteral("pl");
+}
+
+void TestInstallRecord::removingOneTopLeavesTheOther()
+{
+    QFETCH(QString, removedTop);
+    QFETCH(QString, otherTop);
+
+    Fixture game;
+    const QString armor = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    const QString weapon = QStringLiteral("wp/bow/bow006/mod");
+    QVERIFY(buildTree(game.nativePc,
+                      {armor + QStringLiteral("/mod/h.mod3=player armor"),
+                       weapon + QStringLiteral("/bow006.mod3=player weapon"),
+                       QStringLiteral("wp/bow/readme.txt=player note"), QStringLiteral("pl/readme.txt=player note")}));
+    const Tree before = snapshot(game.nativePc);
+    QVERIFY(
+        gw::installStagedFolder(game.stage({QStringLiteral("mod/h.mod3=armor look"), QStringLiteral("tex/h.tex=t")}),
+                                game.nativePc, armor)
+            .ok());
+    QVERIFY(gw::installStagedFolder(
+                game.stage({QStringLiteral("bow006.mod3=weapon look"), QStringLiteral("sub/bow006.mrl3=m")}),
+                game.nativePc, weapon)
+                .ok());
+    const Tree installed = snapshot(game.nativePc);
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, removedTop);
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.removedFiles, 2);
+    QCOMPARE(removed.restoredFiles, 1);
+    QCOMPARE(removed.foreignFilesLeft, 2);
+    const Tree after = snapshot(game.nativePc);
+    QCOMPARE(subtree(after, removedTop), subtree(before, removedTop));
+    QCOMPARE(subtree(after, otherTop), subtree(installed, otherTop));
+    QVERIFY(QFileInfo::exists(recordPath(game.nativePc))); // the other folder's installs are still listed
+
+    const gw::RemovalOutcome other = gw::removeInstalled(game.nativePc, otherTop);
+    QVERIFY2(other.ok(), qPrintable(other.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(other.removedFiles, 2);
+    QCOMPARE(other.restoredFiles, 1);
+    QCOMPARE(snapshot(game.nativePc), before);
+}
+
+void TestInstallRecord::recordIsSelfContainedOnDisk()
+{
+    // Everything the removal needs is read from the game folder: it still
+    // works after the game folder has moved, and the record names no absolute path.
+    Fixture game;
+    const QString target = QStringLiteral("pl/m_equip/pl001_0000/wst");
+    QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/mod/w.mod3=player w")}));
+    const Tree before = snapshot(game.nativePc);
+    QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/w.mod3=look w"), QStringLiteral("mod/x.mod3=x")}),
+                                    game.nativePc, target)
+                .ok());
+
+    const QByteArray record = readFile(recordPath(game.nativePc));
+    QVERIFY(!record.contains(game.dir.path().toUtf8()));
+    const QJsonObject files = QJsonDocument::fromJson(record).object().value(QStringLiteral("files")).toObject();
+    QCOMPARE(files.keys(),
+             (QStringList{target + QStringLiteral("/mod/w.mod3"), target + QStringLiteral("/mod/x.mod3")}));
+
+    const QString moved = game.dir.path() + QStringLiteral("/moved game/nativePC");
+    QVERIFY(QDir().mkpath(QFileInfo(moved).absolutePath()));
+    QVERIFY(QDir().rename(game.nativePc, moved));
+    const gw::RemovalOutcome removed = gw::removeInstalled(moved, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.removedFiles, 2);
+    QCOMPARE(removed.restoredFiles, 1);
+    QCOMPARE(snapshot(moved), before);
+}
+
+void TestInstallRecord::unreadableRecordStopsEverything_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("not JSON") << QByteArray("{\"format\": 1, \"files\": {");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("array") << QByteArray("[]");
+    QTest::newRow("unknown format") << QByteArray("{\"format\": 7, \"files\": {}, \"folders\": []}");
+    QTest::newRow("entry of the wrong type")
+        << QByteArray("{\"format\": 1, \"files\": {\"pl/a.mod3\": \"big\"}, \"folders\": []}");
+    QTest::newRow("path leaving the game folder")
+        << QByteArray("{\"format\": 1, \"files\": {\"pl/../../a\": {\"size\": 1, \"mtime\": 1, "
+                      "\"pending\": false, \"backup\": false}}, \"folders\": []}");
+}
+
+void TestInstallRecord::unreadableRecordStopsEverything()
+{
+    QFETCH(QByteArray, content);
+
+    Fixture game;
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/mod/a.mod3=player a")}));
+    QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/a.mod3=look a")}), game.nativePc, target).ok());
+    QVERIFY(writeFile(recordPath(game.nativePc), content));
+    const Tree damaged = snapshot(game.nativePc);
+    const QString expectedName = QDir::toNativeSeparators(recordPath(game.nativePc));
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QCOMPARE(removed.errors.size(), 1);
+    QVERIFY2(removed.errors.first().contains(expectedName), qPrintable(removed.errors.first()));
+    QCOMPARE(removed.removedFiles + removed.restoredFiles, 0);
+    QCOMPARE(snapshot(game.nativePc), damaged);
+
+    const QString staged = game.stage({QStringLiteral("mod/a.mod3=another look"), QStringLiteral("mod/n.mod3=new")});
+    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    QCOMPARE(installed.errors.size(), 1);
+    QVERIFY2(installed.errors.first().contains(expectedName), qPrintable(installed.errors.first()));
+    QCOMPARE(installed.installedFiles, QStringList());
+    QCOMPARE(filesBelow(staged), (QStringList{QStringLiteral("mod/a.mod3"), QStringLiteral("mod/n.mod3")}));
+    QCOMPARE(snapshot(game.nativePc), damaged);
+}
+
+void TestInstallRecord::fileThatCannotBeWrittenIsReported()
+{
+    // A folder where a staged file should go: that file is reported and left
+    // staged, the others are installed, and the removal still restores everything.
+    Fixture game;
+    const QString target = QStringLiteral("wp/lbg/lbg001");
+    QVERIFY(buildTree(game.nativePc,
+                      {target + QStringLiteral("/mod/lbg001.mod3/inside.txt=player folder"),
+                       target + QStringLiteral("/mod/lbg001.mrl3=player material")}));
+    const Tree before = snapshot(game.nativePc);
+    const QString staged
+        = game.stage({QStringLiteral("mod/lbg001.mod3=model"), QStringLiteral("mod/lbg001.mrl3=material"),
+                      QStringLiteral("tex/lbg001.tex=texture")});
+
+    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    QCOMPARE(installed.errors.size(), 1);
+    const QString blocked = QDir::toNativeSeparators(game.path(target + QStringLiteral("/mod/lbg001.mod3")));
+    QVERIFY2(installed.errors.first().contains(blocked), qPrintable(installed.errors.first()));
+    QCOMPARE(installed.installedFiles,
+             (QStringList{target + QStringLiteral("/mod/lbg001.mrl3"), target + QStringLiteral("/tex/lbg001.tex")}));
+    QCOMPARE(filesBelow(staged), QStringList{QStringLiteral("mod/lbg001.mod3")});
+    QCOMPARE(readFile(game.path(target + QStringLiteral("/mod/lbg001.mod3/inside.txt"))), QByteArray("player folder"));
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("wp"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.removedFiles, 2);
+    QCOMPARE(removed.restoredFiles, 1);
+    QCOMPARE(removed.foreignFilesLeft, 2);
+    QCOMPARE(snapshot(game.nativePc), before);
+}
+
+void TestInstallRecord::fileInTheWayOfAFolder()
+{
+    // A player's file named like a folder the install needs: the files for that
+    // folder are reported and not recorded, so that a file the player puts
+    // there later is not taken for the tool's.
+    Fixture game;
+    const QString target = QStringLiteral("pl/m_equip/pl020_0001/leg");
+    QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/sound=a file, not a folder")}));
+    const QString staged = game.stage({QStringLiteral("mod/leg.mod3=model"), QStringLiteral("sound/leg.nbnk=bank")});
+
+    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    QCOMPARE(installed.errors.size(), 1);
+    const QString blocked = QDir::toNativeSeparators(game.path(target + QStringLiteral("/sound")));
+    QVERIFY2(installed.errors.first().contains(blocked), qPrintable(installed.errors.first()));
+    QCOMPARE(installed.installedFiles, QStringList{target + QStringLiteral("/mod/leg.mod3")});
+    QCOMPARE(filesBelow(staged), QStringList{QStringLiteral("sound/leg.nbnk")});
+
+    // The player clears the way and puts a file of their own where the failed one would have gone.
+    QVERIFY(QFile::remove(game.path(target + QStringLiteral("/sound"))));
+    QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/sound/leg.nbnk=the player's bank")}));
+    const Tree expected = game.reference({target + QStringLiteral("/sound/leg.nbnk=the player's bank")});
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.removedFiles, 1);
+    QCOMPARE(removed.foreignFilesLeft, 1);
+    QCOMPARE(snapshot(game.nativePc), expected);
+}
+
+void TestInstallRecord::invalidTargetIsRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("only separators") << QStringLiteral("//");
+    QTest::newRow("record folder") << gw::recordFolderName() + QStringLiteral("/backup/pl");
+    QTest::newRow("leaves nativePC") << QStringLiteral("pl/../../outside");
+}
+
+void TestInstallRecord::invalidTargetIsRefused()
+{
+    QFETCH(QString, target);
+
+    Fixture game;
+    QVERIFY(buildTree(game.nativePc, {QStringLiteral("pl/a.mod3=player a")}));
+    const Tree gameBefore = snapshot(game.dir.path() + QStringLiteral("/game"));
+    const QString staged = game.stage({QStringLiteral("a.mod3=look a")});
+
+    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    QCOMPARE(installed.errors.size(), 1);
+    QCOMPARE(installed.installedFiles, QStringList());
+    QCOMPARE(filesBelow(staged), QStringList{QStringLiteral("a.mod3")});
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, target);
+    QCOMPARE(removed.errors.size(), 1);
+    QCOMPARE(snapshot(game.dir.path() + QStringLiteral("/game")), gameBefore);
+}
+
+void TestInstallRecord::nothingToDo()
+{
+    // No staged files and no record: nothing is written, not even the record folder.
+    Fixture game;
+    QVERIFY(buildTree(game.nativePc, {QStringLiteral("pl/f_equip/x.mod3=player"), QStringLiteral("pl/y.txt=player")}));
+    const Tree before = snapshot(game.nativePc);
+
+    const gw::InstallOutcome empty = gw::installStagedFolder(game.stage({QStringLiteral("mod/")}), game.nativePc,
+                                                             QStringLiteral("pl/f_equip/pl004_0000/helm"));
+    QVERIFY(empty.ok());
+    QCOMPARE(empty.installedFiles, QStringList());
+    const gw::InstallOutcome missing = gw::installStagedFolder(game.dir.path() + QStringLiteral("/no such folder"),
+                                                               game.nativePc, QStringLiteral("pl/f_equip"));
+    QVERIFY(missing.ok());
+
+    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    QVERIFY(removed.ok());
+    QCOMPARE(removed.removedFiles + removed.restoredFiles, 0);
+    QCOMPARE(removed.foreignFilesLeft, 2);
+    const gw::RemovalOutcome noFolder = gw::removeInstalled(game.nativePc, QStringLiteral("wp"));
+    QVERIFY(noFolder.ok());
+    QCOMPARE(noFolder.foreignFilesLeft, 0);
+    QCOMPARE(snapshot(game.nativePc), before);
+}
+
+QTEST_GUILESS_MAIN(TestInstallRecord)
+#include "tst_installrecord.moc"
