@@ -1,0 +1,278 @@
+// bench_install: how long the install of one armor look takes (stage each
+// piece into the work folder, rename, install into nativePC) next to a plain
+// `cp -r` of the same look folder, which is the floor for moving that many
+// bytes. Source, work folder and game folder lie in one temporary folder, on
+// one volume. Runs alternate between the two, destinations are cleared between
+// runs, and the medians are compared.
+//
+// Last line: "ratio small=<x> large=<y>" (install median / cp median).
+
+#include "gamedata.h"
+
+#include "transmog/fileops.h"
+#include "transmog/installer.h"
+#include "transmog/renamer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char *const kPieces[] = {"helm", "body", "arm", "wst", "leg"};
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QString peakResidentMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("n/a");
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return QString::fromLatin1(line.mid(6).simplified());
+    }
+    return QStringLiteral("n/a");
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+int countFiles(const QString &folder)
+{
+    int n = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
+}
+
+// Writes pending data to disk and gives the file system a moment, so that one
+// run's write-back (and, on volumes mounted with discard, the trimming of the
+// folder just cleared) does not land in the next run's time. Not timed.
+void settle()
+{
+    static const QString sync = QStandardPaths::findExecutable(QStringLiteral("sync"));
+    if (!sync.isEmpty())
+        QProcess::execute(sync, {});
+    QThread::msleep(1000);
+}
+
+bool clearFolder(const QString &folder)
+{
+    QDir dir(folder);
+    if (dir.exists() && !dir.removeRecursively()) {
+        out() << "error: could not clear " << folder << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Seconds spent in each step of one install run.
+struct Phases
+{
+    double stage = 0;
+    double rename = 0;
+    double install = 0;
+    double cleanup = 0;
+};
+
+// The install of the whole look, as the armor transmog does it. Returns the
+// seconds taken, or a negative value on failure.
+double timeInstall(const QString &look, const QString &workFolder, const QString &nativePc, Phases &phases)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer step;
+    for (const char *piece : kPieces) {
+        const QString word = QLatin1String(piece);
+        const QString staged = workFolder + QLatin1Char('/') + word;
+        step.start();
+        const gw::CopyResult copy = gw::copyFolderRecursively(look + QLatin1Char('/') + word, staged, true);
+        phases.stage += step.nsecsElapsed() / 1e9;
+        if (!copy.ok) {
+            out() << "error: staging failed: " << copy.error << "\n";
+            return -1;
+        }
+        step.start();
+        const gw::RenameResult rename = gw::renameModelFiles(staged, QStringLiteral("004"), QStringLiteral("0000"),
+                                                             false, true);
+        phases.rename += step.nsecsElapsed() / 1e9;
+        if (!rename.ok()) {
+            out() << "error: renaming failed: " << rename.errors.join(QLatin1Char('\n')) << "\n";
+            return -1;
+        }
+        step.start();
+        const gw::InstallOutcome install =
+            gw::installStagedFolder(staged, nativePc, QStringLiteral("pl/f_equip/pl004_0000/") + word);
+        phases.install += step.nsecsElapsed() / 1e9;
+        if (!install.ok()) {
+            out() << "error: install failed: " << install.errors.join(QLatin1Char('\n')) << "\n";
+            return -1;
+        }
+    }
+    step.start();
+    QDir(workFolder).removeRecursively();
+    phases.cleanup += step.nsecsElapsed() / 1e9;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double timeCopy(const QString &look, const QString &destination)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), {QStringLiteral("-r"), look, destination});
+    if (!cp.waitForFinished(-1) || cp.exitStatus() != QProcess::NormalExit || cp.exitCode() != 0) {
+        out() << "error: cp -r failed: " << cp.errorString() << " " << cp.readAllStandardError() << "\n";
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+QString listOf(const QVector<double> &values)
+{
+    QStringList parts;
+    for (double v : values)
+        parts << QString::number(v, 'f', 3);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Runs one size; returns install median / cp median, or a negative value on failure.
+double runSize(const QString &base, const QString &label, int filesPerPiece, qint64 bytesPerFile, int runs)
+{
+    const QString root = base + QLatin1Char('/') + label;
+    const QString extracted = root + QStringLiteral("/extracted");
+    const QString workFolder = root + QStringLiteral("/workdir");
+    const QString game = root + QStringLiteral("/game");
+    const QString nativePc = game + QStringLiteral("/nativePC");
+    const QString cpDestination = root + QStringLiteral("/cp/pl068_0002");
+
+    gendata::Sizes sizes;
+    sizes.filesPerPiece = filesPerPiece;
+    sizes.bytesPerFile = bytesPerFile;
+    const QStringList written = gendata::writeArmorLook(extracted, QStringLiteral("f"), 68, 2, sizes);
+    const QString look = extracted + QStringLiteral("/pl/f_equip/pl068_0002");
+    const qint64 totalBytes = written.size() * bytesPerFile;
+    out() << label << ": one look, " << written.size() << " files (" << filesPerPiece << " in each of 5 mod/ folders), "
+          << QString::number(bytesPerFile / 1024.0, 'f', 0) << " KiB each, "
+          << QString::number(totalBytes / (1024.0 * 1024.0), 'f', 1) << " MiB; " << runs << " runs each\n";
+    out().flush();
+    if (written.size() != 5 * (filesPerPiece + 6)) {
+        out() << "error: the generator wrote " << written.size() << " files\n";
+        return -1;
+    }
+    QDir().mkpath(root + QStringLiteral("/cp"));
+    settle();
+
+    QVector<double> installTimes;
+    QVector<double> copyTimes;
+    QVector<double> stageTimes;
+    QVector<double> renameTimes;
+    QVector<double> placeTimes;
+    QVector<double> cleanupTimes;
+    for (int run = 0; run < runs; ++run) {
+        // Alternate which goes first, so that neither always follows the other.
+        for (int step = 0; step < 2; ++step) {
+            const bool install = (step == 0) == (run % 2 == 0);
+            if (install) {
+                Phases phases;
+                const double t = timeInstall(look, workFolder, nativePc, phases);
+                if (t < 0)
+                    return -1;
+                stageTimes << phases.stage;
+                renameTimes << phases.rename;
+                placeTimes << phases.install;
+                cleanupTimes << phases.cleanup;
+                const int installed = countFiles(nativePc + QStringLiteral("/pl"));
+                const QString sample = nativePc + QStringLiteral("/pl/f_equip/pl004_0000/arm/mod/f_arm004_0000.mod3");
+                if (installed != written.size() || !QFile::exists(sample)) {
+                    out() << "error: " << installed << " files installed, " << written.size() << " expected\n";
+                    return -1;
+                }
+                installTimes << t;
+                if (!clearFolder(game))
+                    return -1;
+            } else {
+                const double t = timeCopy(look, cpDestination);
+                if (t < 0)
+                    return -1;
+                if (countFiles(cpDestination) != written.size()) {
+                    out() << "error: cp -r copied " << countFiles(cpDestination) << " files\n";
+                    return -1;
+                }
+                copyTimes << t;
+                if (!clearFolder(cpDestination))
+                    return -1;
+            }
+            settle();
+        }
+    }
+
+    const double installMedian = median(installTimes);
+    const double copyMedian = median(copyTimes);
+    out() << "  install (stage + rename + install): median " << QString::number(installMedian, 'f', 3)
+          << " s  [" << listOf(installTimes) << "]\n";
+    out() << "    of which stage (copy into the work folder) " << QString::number(median(stageTimes), 'f', 3)
+          << " s, rename " << QString::number(median(renameTimes), 'f', 3) << " s, install into nativePC "
+          << QString::number(median(placeTimes), 'f', 3) << " s, work folder removal "
+          << QString::number(median(cleanupTimes), 'f', 3) << " s (medians)\n";
+    out() << "  cp -r of the look folder:           median " << QString::number(copyMedian, 'f', 3) << " s  ["
+          << listOf(copyTimes) << "]\n";
+    out() << "  install / cp: " << QString::number(installMedian / copyMedian, 'f', 2) << "\n";
+    out() << "  peak resident memory after " << label << " (VmHWM): " << peakResidentMemory() << "\n";
+    out().flush();
+    clearFolder(root);
+    return copyMedian > 0 ? installMedian / copyMedian : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(QStringLiteral("cp")).isEmpty()) {
+        out() << "error: this benchmark compares against cp, which was not found\n";
+        return 1;
+    }
+    QTemporaryDir base;
+    if (!base.isValid()) {
+        out() << "error: no temporary folder: " << base.errorString() << "\n";
+        return 1;
+    }
+    out() << "Install of one armor look against cp -r of the same folder, in " << base.path() << "\n";
+    out() << "peak resident memory at start (VmHWM): " << peakResidentMemory() << "\n";
+
+    const double small = runSize(base.path(), QStringLiteral("small"), 6, 512 * 1024, 7);
+    if (small < 0)
+        return 1;
+    const double large = runSize(base.path(), QStringLiteral("large"), 600, 100 * 1024, 5);
+    if (large < 0)
+        return 1;
+
+    out() << "ratio small=" << QString::number(small, 'f', 2) << " large=" << QString::number(large, 'f', 2) << "\n";
+    return 0;
+}

@@ -1,0 +1,291 @@
+// The recursive folder copy every install stages and installs with.
+
+#include "transmog/fileops.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QVERIFY2(QDir().mkpath(QFileInfo(path).absolutePath()), qPrintable(path));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// Every entry below `root` (hidden ones included, links not followed), as
+// sorted relative paths; folders end with "/".
+QStringList tree(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext()) {
+        it.next();
+        QString relative = base.relativeFilePath(it.filePath());
+        if (it.fileInfo().isDir())
+            relative += QLatin1Char('/');
+        entries.append(relative);
+    }
+    entries.sort();
+    return entries;
+}
+
+// Paths of `list` relative to `root`, "/"-separated, in their order.
+QStringList relativeTo(const QString &root, const QStringList &list)
+{
+    QStringList out;
+    const QDir base(root);
+    for (const QString &path : list)
+        out.append(QDir::fromNativeSeparators(base.relativeFilePath(path)));
+    return out;
+}
+
+} // namespace
+
+class TestCopy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyOrMissingSourceCreatesNothing_data();
+    void emptyOrMissingSourceCreatesNothing();
+    void topLevelFilesIntoMissingDestination();
+    void overwriteRule_data();
+    void overwriteRule();
+    void treeOfSeveralLevels();
+    void hiddenEntriesAreLeftOut();
+    void failureStopsTheCopy_data();
+    void failureStopsTheCopy();
+    void linkCycleIsNotEntered();
+};
+
+void TestCopy::emptyOrMissingSourceCreatesNothing_data()
+{
+    QTest::addColumn<bool>("sourceExists");
+    QTest::addColumn<bool>("onlyHidden");
+    QTest::newRow("missing") << false << false;
+    QTest::newRow("empty") << true << false;
+    QTest::newRow("only hidden entries") << true << true;
+}
+
+void TestCopy::emptyOrMissingSourceCreatesNothing()
+{
+    QFETCH(bool, sourceExists);
+    QFETCH(bool, onlyHidden);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.path() + QStringLiteral("/source");
+    const QString destination = temp.path() + QStringLiteral("/destination");
+    if (sourceExists)
+        QVERIFY(QDir().mkpath(source));
+    if (onlyHidden)
+        writeFile(source + "/.hidden", "x");
+
+    const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
+
+    QVERIFY(result.ok);
+    QVERIFY(result.error.isEmpty());
+    QVERIFY(result.copiedFiles.isEmpty());
+    QVERIFY(!QFileInfo::exists(destination));
+}
+
+void TestCopy::topLevelFilesIntoMissingDestination()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.path() + QStringLiteral("/bs_bow001");
+    const QString destination = temp.path() + QStringLiteral("/workdir/deeper");
+    writeFile(source + "/b.wpdat", "second");
+    writeFile(source + "/A.wpdat", "first");
+
+    const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(readFile(destination + "/A.wpdat"), QByteArray("first"));
+    QCOMPARE(readFile(destination + "/b.wpdat"), QByteArray("second"));
+    // Sorted by name, case ignored.
+    QCOMPARE(relativeTo(destination, result.copiedFiles), QStringList({"A.wpdat", "b.wpdat"}));
+}
+
+void TestCopy::overwriteRule_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("overwrite") << true;
+    QTest::newRow("keep") << false;
+}
+
+void TestCopy::overwriteRule()
+{
+    QFETCH(bool, overwrite);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.path() + QStringLiteral("/source");
+    const QString destination = temp.path() + QStringLiteral("/destination");
+    writeFile(source + "/shared.mod3", "new look");
+    writeFile(source + "/mod/inner.tex", "new inner");
+    writeFile(source + "/fresh.mrl3", "fresh");
+    writeFile(destination + "/shared.mod3", "old look, longer than the new one");
+    writeFile(destination + "/mod/inner.tex", "old inner");
+    writeFile(destination + "/players_own.txt", "keep me");
+
+    const gw::CopyResult result = gw::copyFolderRecursively(source, destination, overwrite);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(readFile(destination + "/shared.mod3"),
+             overwrite ? QByteArray("new look") : QByteArray("old look, longer than the new one"));
+    QCOMPARE(readFile(destination + "/mod/inner.tex"), overwrite ? QByteArray("new inner") : QByteArray("old inner"));
+    QCOMPARE(readFile(destination + "/fresh.mrl3"), QByteArray("fresh"));
+    QCOMPARE(readFile(destination + "/players_own.txt"), QByteArray("keep me"));
+    const QStringList written = overwrite ? QStringList({"fresh.mrl3", "shared.mod3", "mod/inner.tex"})
+                                          : QStringList({"fresh.mrl3"});
+    QCOMPARE(relativeTo(destination, result.copiedFiles), written);
+}
+
+void TestCopy::treeOfSeveralLevels()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.path() + QStringLiteral("/pl012_0003");
+    const QString destination = temp.path() + QStringLiteral("/out");
+    writeFile(source + "/b.dat", "b");
+    writeFile(source + "/A.dat", "A");
+    writeFile(source + "/x/c.dat", "c");
+    writeFile(source + "/x/z/e.dat", "e");
+    writeFile(source + "/x/z/deepest/f.dat", "f");
+    writeFile(source + "/Y/d.dat", "d");
+    QVERIFY(QDir().mkpath(source + "/x/empty"));
+    // Only subfolders at the top of this one.
+    writeFile(source + "/w/only/g.dat", "g");
+
+    const gw::CopyResult result = gw::copyFolderRecursively(source, destination, false);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(tree(destination), tree(source));
+    QCOMPARE(readFile(destination + "/x/z/deepest/f.dat"), QByteArray("f"));
+    // Files of a folder before its subfolders, every list by name ignoring case.
+    QCOMPARE(relativeTo(destination, result.copiedFiles),
+             QStringList({"A.dat", "b.dat", "w/only/g.dat", "x/c.dat", "x/z/e.dat", "x/z/deepest/f.dat", "Y/d.dat"}));
+    QVERIFY(result.skippedLinks.isEmpty());
+}
+
+void TestCopy::hiddenEntriesAreLeftOut()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.path() + QStringLiteral("/source");
+    const QString destination = temp.path() + QStringLiteral("/destination");
+    writeFile(source + "/visible.mod3", "v");
+    writeFile(source + "/.hidden.mod3", "h");
+    writeFile(source + "/.cache/inside.mod3", "i");
+    writeFile(source + "/mod/.thumbs", "t");
+    writeFile(source + "/mod/model.mod3", "m");
+
+    const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(tree(destination), QStringList({"mod/", "mod/model.mod3", "visible.mod3"}));
+}
+
+void TestCopy::failureStopsTheCopy_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QString>("failingPath"); // relative to the destination
+    QTest::newRow("read-only file") << "read-only file" << "b.tex";
+    QTest::newRow("folder where a file goes") << "folder" << "b.tex";
+    QTest::newRow("file where a folder goes") << "file" << "mod";
+}
+
+void TestCopy::failureStopsTheCopy()
+{
+    QFETCH(QString, blocker);
+    QFETCH(QString, failingPath);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.path() + QStringLiteral("/source");
+    const QString destination = temp.path() + QStringLiteral("/destination");
+    writeFile(source + "/a.tex", "a");
+    writeFile(source + "/b.tex", "new b");
+    writeFile(source + "/c.tex", "c");
+    writeFile(source + "/mod/m.mod3", "m");
+    writeFile(source + "/zz/z.mod3", "z");
+
+    const QString blocked = destination + QLatin1Char('/') + failingPath;
+    if (blocker == QLatin1String("read-only file")) {
+        writeFile(blocked, "old b");
+        QVERIFY(QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ReadUser));
+        QFile probe(blocked);
+        if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            probe.close();
+            QSKIP("This user can write to read-only files");
+        }
+    } else if (blocker == QLatin1String("folder")) {
+        writeFile(blocked + "/inside.txt", "in the way");
+    } else {
+        writeFile(blocked, "in the way");
+    }
+
+    const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
+
+    QVERIFY(!result.ok);
+    const QString nativeBlocked = QDir::toNativeSeparators(blocked);
+    QVERIFY2(result.error.contains(QLatin1Char('"') + nativeBlocked + QLatin1Char('"')), qPrintable(result.error));
+
+    // The first failure ends the copy: nothing after it was written.
+    if (failingPath == QLatin1String("b.tex")) {
+        QCOMPARE(relativeTo(destination, result.copiedFiles), QStringList({"a.tex"}));
+        QVERIFY(!QFileInfo::exists(destination + "/c.tex"));
+        QVERIFY(!QFileInfo::exists(destination + "/mod"));
+    } else {
+        QCOMPARE(relativeTo(destination, result.copiedFiles), QStringList({"a.tex", "b.tex", "c.tex"}));
+    }
+    QVERIFY(!QFileInfo::exists(destination + "/zz"));
+    if (blocker == QLatin1String("read-only file"))
+        QCOMPARE(readFile(blocked), QByteArray("old b"));
+}
+
+void TestCopy::linkCycleIsNotEntered()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString source = temp.path() + QStringLiteral("/source");
+    const QString outside = temp.path() + QStringLiteral("/outside");
+    const QString destination = temp.path() + QStringLiteral("/destination");
+    writeFile(source + "/a.mod3", "a");
+    writeFile(source + "/sub/b.mod3", "b");
+    writeFile(outside + "/c.mod3", "c");
+    if (!QFile::link(source, source + "/sub/up") || !QFile::link(source + "/sub", source + "/sub/self")
+        || !QFile::link(outside, source + "/sub/elsewhere"))
+        QSKIP("Folder links cannot be made here");
+    QVERIFY(QFileInfo(source + "/sub/up").isDir());
+
+    const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QStringList skipped;
+    for (const QString &link : result.skippedLinks)
+        skipped.append(QFileInfo(link).fileName());
+    skipped.sort();
+    QCOMPARE(skipped, QStringList({"self", "up"}));
+    // A link that leads out of the tree is an ordinary folder to copy.
+    QCOMPARE(tree(destination), QStringList({"a.mod3", "sub/", "sub/b.mod3", "sub/elsewhere/",
+                                             "sub/elsewhere/c.mod3"}));
+}
+
+QTEST_GUILESS_MAIN(TestCopy)
+#include "tst_copy.moc"

@@ -1,0 +1,220 @@
+#include "transmog/fileops.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace gw {
+
+namespace {
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Joins a folder and an entry name with exactly one "/" between them.
+QString joined(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+class FolderCopier
+{
+public:
+    FolderCopier(bool overwrite, CopyResult &result) : overwrite(overwrite), result(result) {}
+
+    // What is known about a destination folder: whether it is there yet, and
+    // whether this copy made it (then it cannot hold a file of the same name,
+    // and the files need no look-up before they are written).
+    enum class Folder { Missing, Existing, Made };
+
+    // Copies `source` into `destination`. `ancestors` holds the canonical
+    // paths of the source folders from the top of the copy down to `source`'s
+    // parent; a subfolder that resolves to one of them (or to `source`) is a
+    // link back up the tree and is not entered.
+    bool copyFolder(const QString &source, const QString &destination, Folder state, QStringList &ancestors)
+    {
+        const QDir sourceDir(source); // default sort: by name, ignoring case
+        if (!sourceDir.exists())
+            return true;
+        ancestors.append(QFileInfo(source).canonicalFilePath());
+
+        const QStringList files = sourceDir.entryList(QDir::Files);
+        for (const QString &name : files) {
+            if (state == Folder::Missing) {
+                if (!makeFolder(destination))
+                    return false;
+                state = Folder::Made;
+            }
+            if (!copyFile(joined(source, name), joined(destination, name), state == Folder::Made))
+                return false;
+        }
+
+        const QStringList folders = sourceDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &name : folders) {
+            const QString subSource = joined(source, name);
+            const QString subDestination = joined(destination, name);
+            if (ancestors.contains(QFileInfo(subSource).canonicalFilePath())) {
+                result.skippedLinks.append(subSource);
+                continue;
+            }
+            Folder subState = Folder::Made;
+            if (state != Folder::Made && QFileInfo(subDestination).isDir())
+                subState = Folder::Existing;
+            else if (!makeFolder(subDestination))
+                return false;
+            if (!copyFolder(subSource, subDestination, subState, ancestors))
+                return false;
+        }
+
+        ancestors.removeLast();
+        return true;
+    }
+
+    static Folder folderState(const QString &folder)
+    {
+        return QFileInfo(folder).isDir() ? Folder::Existing : Folder::Missing;
+    }
+
+private:
+    bool copyFile(const QString &from, const QString &to, bool freshFolder)
+    {
+        if (!freshFolder) {
+            const QFileInfo existing(to);
+            if (existing.exists() || existing.isSymLink()) {
+                if (existing.isDir()) {
+                    return fail(QCoreApplication::translate(
+                                    "MainWindow",
+                                    "Could not copy \"%1\": a folder named \"%2\" is in the way. "
+                                    "Move or rename that folder and try again.")
+                                    .arg(nativePath(from), nativePath(to)));
+                }
+                if (!overwrite)
+                    return true;
+                // A file the player made read-only is not ours to replace.
+                if (!existing.isSymLink() && !existing.isWritable())
+                    return failRemove(to);
+                if (!QFile::remove(to))
+                    return failRemove(to);
+            }
+        }
+        if (!copyContent(from, to))
+            return false;
+        result.copiedFiles.append(to);
+        return true;
+    }
+
+    // Streams `from` into a new file `to` through one fixed buffer, so memory
+    // use does not grow with the file size. QFile::copy would also flush every
+    // file to disk before returning, which makes copying a look of thousands
+    // of files many times slower than the copy itself; a copy cut short by a
+    // crash is simply made again by the next install. A partly written file is
+    // removed again.
+    bool copyContent(const QString &from, const QString &to)
+    {
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            return fail(QCoreApplication::translate("MainWindow",
+                                                    "Could not read \"%1\" (%2). Check that the file is still "
+                                                    "there and that you may read it.")
+                            .arg(nativePath(from), in.errorString()));
+        }
+        QFile out(to);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            return failCopy(from, to, out.errorString());
+        }
+        buffer.resize(BufferSize);
+        for (;;) {
+            const qint64 n = in.read(buffer.data(), BufferSize);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                out.close();
+                out.remove();
+                return fail(QCoreApplication::translate("MainWindow",
+                                                        "Could not read \"%1\" (%2). Check that the file is "
+                                                        "still there and that you may read it.")
+                                .arg(nativePath(from), in.errorString()));
+            }
+            if (out.write(buffer.constData(), n) != n) {
+                const QString reason = out.errorString();
+                out.close();
+                out.remove();
+                return failCopy(from, to, reason);
+            }
+        }
+        if (!out.flush()) {
+            const QString reason = out.errorString();
+            out.close();
+            out.remove();
+            return failCopy(from, to, reason);
+        }
+        out.close();
+        return true;
+    }
+
+    bool failCopy(const QString &from, const QString &to, const QString &reason)
+    {
+        return fail(QCoreApplication::translate("MainWindow",
+                                                "Could not copy \"%1\" to \"%2\" (%3). Check that the "
+                                                "destination folder is writable and that the disk is not full.")
+                        .arg(nativePath(from), nativePath(to), reason));
+    }
+
+    bool makeFolder(const QString &folder)
+    {
+        if (QDir().mkpath(folder))
+            return true;
+        return fail(QCoreApplication::translate(
+                        "MainWindow",
+                        "Could not create the folder \"%1\". Check that you may write there and that no "
+                        "file of that name is in the way.")
+                        .arg(nativePath(folder)));
+    }
+
+    bool failRemove(const QString &path)
+    {
+        return fail(QCoreApplication::translate(
+                        "MainWindow",
+                        "Could not replace \"%1\": the file could not be removed. Close any program "
+                        "using it and check that it is not read-only.")
+                        .arg(nativePath(path)));
+    }
+
+    bool fail(const QString &error)
+    {
+        result.ok = false;
+        result.error = error;
+        return false;
+    }
+
+    static constexpr int BufferSize = 1 << 20;
+    const bool overwrite;
+    CopyResult &result;
+    QByteArray buffer;
+};
+
+} // namespace
+
+CopyResult copyFolderRecursively(const QString &source, const QString &destination, bool overwrite)
+{
+    CopyResult result;
+    if (source.isEmpty() || !QFileInfo(source).isDir())
+        return result;
+    if (destination.isEmpty()) {
+        result.ok = false;
+        result.error = QCoreApplication::translate("MainWindow", "Could not copy \"%1\": no destination folder was given.")
+                           .arg(nativePath(source));
+        return result;
+    }
+    FolderCopier copier(overwrite, result);
+    QStringList ancestors;
+    copier.copyFolder(source, destination, FolderCopier::folderState(destination), ancestors);
+    return result;
+}
+
+} // namespace gw
