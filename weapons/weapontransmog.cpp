@@ -63,6 +63,7 @@ void MainWindow::installWeapon(bool part)
     QDir(work).removeRecursively();
 
     QStringList failures;
+    bool renameFailed = false;
     QStringList installedFiles;
     const gw::CopyResult staged = copyFolderRecursively(source, work, true);
     if (!staged.ok) {
@@ -74,6 +75,7 @@ void MainWindow::installWeapon(bool part)
             : gw::renameWeaponModelFiles(stagedMod, desired->getFileId(), target->getFileId(),
                                          desired->getSecondFileId(), target->getSecondFileId());
         failures << renamed.errors;
+        renameFailed = !renamed.ok();
         if (renamed.ok()) {
             const QString installFolder = QStringLiteral("wp") + target->getFolder() + QStringLiteral("mod");
             const gw::InstallOutcome outcome =
@@ -88,7 +90,9 @@ void MainWindow::installWeapon(bool part)
     if (!failures.isEmpty()) {
         showMessage(tr("\"%1\" could not be installed over \"%2\":").arg(desired->getName(), target->getName())
                     + QLatin1Char('\n') + gw::shortList(failures) + QStringLiteral("\n\n")
-                    + tr("Close the game and any program using these files, then try again."));
+                    + (renameFailed ? tr("Nothing was installed: two files of the model would end up with the "
+                                         "same name. Check the model's folder in your extracted chunk folder.")
+                                    : tr("Close the game and any program using these files, then try again.")));
     } else if (installedFiles.isEmpty()) {
         showMessage(tr("The folder %1 holds no files, so nothing was installed.")
                         .arg(QDir::toNativeSeparators(source + QStringLiteral("mod"))));

@@ -1,0 +1,636 @@
+// The weapon boxes, their previews, the heavy bowgun notice and the weapon
+// help text, driven through the widgets as a player would.
+#include "mainwindow/mainwindow.h"
+#include "testenv.h"
+#include "ui_mainwindow.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCommandLinkButton>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString bowgunNoticeText =
+    QStringLiteral("Sorry heavy bow gun users this doesn't work.\n"
+                   "You can try the tool will swap all available models but you won't get result in game.");
+
+// The weapon types in the order of the weapon type box: the word that starts
+// the display names, the number of models and the part numbers.
+struct TypeNames
+{
+    QString word;
+    int models;
+    QList<int> parts;
+};
+
+QList<int> range(int first, int last)
+{
+    QList<int> list;
+    for (int n = first; n <= last; ++n)
+        list << n;
+    return list;
+}
+
+const QList<TypeNames> &types()
+{
+    static const QList<TypeNames> list{
+        {"Greatsword", 14, range(1, 10) << 12}, {"Bow", 12, range(1, 11)},
+        {"Hammer", 11, range(1, 11)},           {"Light Bowgun", 9, range(1, 12)},
+        {"Heavy Bowgun", 10, range(1, 11)},     {"Lance", 14, range(1, 11)},
+        {"Gun", 14, range(1, 12)},              {"Charge Blade", 11, range(1, 11)},
+        {"Long Sword", 14, range(1, 12)},       {"Dual Blades", 13, range(1, 12)},
+        {"Switch Axe", 11, range(1, 12)},       {"Sword & Shield", 14, range(1, 11) << 13},
+        {"Hunting Horn", 11, range(1, 12)},     {"Insect Glaive", 10, range(1, 12)},
+    };
+    return list;
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QStringList modelNames(int type)
+{
+    QStringList names;
+    for (int n = 1; n <= types().at(type).models; ++n)
+        names << types().at(type).word + QLatin1Char(' ') + twoDigits(n);
+    return names;
+}
+
+QStringList partNames(int type)
+{
+    QStringList names;
+    for (int n : types().at(type).parts)
+        names << types().at(type).word + QStringLiteral(" Part ") + twoDigits(n);
+    return names;
+}
+
+QStringList allModelNames()
+{
+    QStringList names;
+    for (int type = 0; type < types().size(); ++type)
+        names << modelNames(type);
+    return names;
+}
+
+QStringList allPartNames()
+{
+    QStringList names;
+    for (int type = 0; type < types().size(); ++type)
+        names << partNames(type);
+    return names;
+}
+
+// QObject::receivers is protected; this reads it for a sender from outside.
+struct ReceiverCount : QObject
+{
+    static int of(const QObject *sender, const char *signal)
+    {
+        return static_cast<const ReceiverCount *>(sender)->receivers(signal);
+    }
+};
+
+// Calls `onShow` whenever a message box is about to be shown, before the
+// ModalAnswerer can close it: lets a test look at the window at that moment.
+class MessageBoxWatch : public QObject
+{
+public:
+    explicit MessageBoxWatch(std::function<void()> onShow)
+        : onShow(std::move(onShow))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            onShow();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow;
+};
+
+struct Window
+{
+    TestEnv env;
+    std::unique_ptr<ModalAnswerer> answerer;
+    std::unique_ptr<MainWindow> w;
+    Ui::MainWindow *ui = nullptr;
+
+    template <typename Prepare>
+    explicit Window(Prepare prepare)
+    {
+        env.setCompleteFolders();
+        env.writePlaceholders();
+        prepare(env);
+        answerer = std::make_unique<ModalAnswerer>();
+        w = std::make_unique<MainWindow>();
+        ui = w->form();
+        w->show();
+    }
+    Window()
+        : Window([](TestEnv &) {})
+    {
+    }
+
+    void armorMode() { ui->comboBoxType->setCurrentIndex(0); }
+    void weaponMode() { ui->comboBoxType->setCurrentIndex(1); }
+    void chooseType(int type) { ui->comboBoxWeaponType->setCurrentIndex(type); }
+    void clickAdvanced() { ui->checkBoxNCSwap->click(); }
+
+    // The four weapon boxes and their labels, in the order the window treats them.
+    QList<QComboBox *> boxes() const
+    {
+        return {ui->comboBoxSelectedWeapon, ui->comboBoxTargetedWeapon, ui->comboBoxSelectedHilt,
+                ui->comboBoxTargetedHilt};
+    }
+    QList<QLabel *> labels() const
+    {
+        return {ui->labelMainWeaponPreview, ui->labelTargetWeaponPreview, ui->labelMainHiltPreview,
+                ui->labelTargetHiltPreview};
+    }
+    QStringList currentTexts() const
+    {
+        QStringList texts;
+        for (const QComboBox *box : boxes())
+            texts << box->currentText();
+        return texts;
+    }
+    QString previewPath(const QString &imageName) const
+    {
+        return env.app + QStringLiteral("/weapons/") + imageName + QStringLiteral(".jpg");
+    }
+};
+
+const QColor red(200, 0, 0), green(0, 160, 0), blue(0, 0, 200), yellow(200, 200, 0), cyan(0, 200, 200),
+    magenta(200, 0, 200), orange(230, 120, 0), grey(90, 90, 90);
+
+// A preview image in the window's weapons folder; JPEG, as the window reads them.
+// Each write gets a modification time of its own: QPixmap::load caches by path,
+// time (whole seconds) and size, and a picture replaced within the same second
+// would otherwise come back from that cache.
+bool writePreview(const QString &path, const QColor &color, int width = 64, int height = 48)
+{
+    static int writes = 0;
+    QFile::remove(path);
+    if (!writeImage(path, width, height, color, "JPG"))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(3600 * ++writes),
+                               QFileDevice::FileModificationTime);
+}
+
+// JPEG keeps a flat colour within a few steps.
+bool sameColor(const QColor &shown, const QColor &expected)
+{
+    return shown.isValid() && std::abs(shown.red() - expected.red()) <= 12
+           && std::abs(shown.green() - expected.green()) <= 12 && std::abs(shown.blue() - expected.blue()) <= 12;
+}
+
+// Checks one label against a colour name ("" = the label shows no picture).
+// Every label is 232 x 232 whatever it shows.
+QString labelMismatch(const QLabel *label, const QString &expected)
+{
+    const QString name = label->objectName();
+    if (label->minimumSize() != QSize(232, 232) || label->maximumSize() != QSize(232, 232))
+        return name + QStringLiteral(": not fixed to 232 x 232");
+    if (expected.isEmpty()) {
+        return shownPixmap(label).isNull() ? QString() : name + QStringLiteral(": shows a picture, expected none");
+    }
+    const QColor shown = shownColor(label);
+    if (!sameColor(shown, QColor(expected)))
+        return name
+               + QStringLiteral(": shows %1, expected %2").arg(shown.isValid() ? shown.name() : "nothing", expected);
+    return QString();
+}
+
+QString previewMismatch(const Window &t, const QStringList &expected)
+{
+    QStringList problems;
+    for (int i = 0; i < 4; ++i) {
+        const QString problem = labelMismatch(t.labels().at(i), expected.at(i));
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
+#define CHECK_PREVIEWS(t, expected)                                                                                   \
+    do {                                                                                                              \
+        const QString problem_ = previewMismatch(t, expected);                                                        \
+        QVERIFY2(problem_.isEmpty(), qPrintable(problem_));                                                           \
+    } while (false)
+
+void writeStandardPreviews(TestEnv &env)
+{
+    const QString folder = env.app + QStringLiteral("/weapons/");
+    writePreview(folder + "bs_two001.jpg", red);
+    writePreview(folder + "op_two001.jpg", green);
+    writePreview(folder + "bs_two004.jpg", blue);
+    writePreview(folder + "op_two004.jpg", yellow);
+    writePreview(folder + "bs_bow001.jpg", cyan);
+    writePreview(folder + "op_bow001.jpg", magenta);
+}
+
+enum Trigger { ChooseType, ClickAdvanced };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+class TestWeaponView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsEmptyAndHidden();
+    void boxesOfOneType_data();
+    void boxesOfOneType();
+    void advancedListsEveryType_data();
+    void advancedListsEveryType();
+    void refillResetsAndReloads_data();
+    void refillResetsAndReloads();
+    void anyBoxReloadsAllPreviews_data();
+    void anyBoxReloadsAllPreviews();
+    void previewShownUnscaled();
+    void oneConnectionPerBoxAfterEveryRefill();
+    void heavyBowgunNotice_data();
+    void heavyBowgunNotice();
+    void noNoticeForOtherTypes();
+    void helpTextToggles();
+};
+
+void TestWeaponView::startsEmptyAndHidden()
+{
+    Window t;
+    QVERIFY(t.ui->widgetWeapons->isHidden());
+    QVERIFY(t.ui->comboBoxWeaponType->isHidden());
+    QVERIFY(t.ui->label_9->isHidden());
+    for (const QComboBox *box : t.boxes())
+        QCOMPARE(box->count(), 0);
+    t.weaponMode();
+    QVERIFY(!t.ui->widgetWeapons->isHidden());
+    QVERIFY(!t.ui->comboBoxWeaponType->isHidden());
+    QVERIFY(t.ui->widgetArmors->isHidden());
+    QCOMPARE(t.ui->comboBoxWeaponType->currentIndex(), 0);
+    QCOMPARE(t.currentTexts(),
+             (QStringList{"Greatsword 01", "Greatsword 01", "Greatsword Part 01", "Greatsword Part 01"}));
+    QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestWeaponView::boxesOfOneType_data()
+{
+    QTest::addColumn<int>("via");  // a type chosen first (-1: none)
+    QTest::addColumn<int>("type"); // the type whose boxes are checked
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<QStringList>("parts");
+
+    QTest::newRow("Greatsword on entering")
+        << -1 << 0 << modelNames(0)
+        << QStringList{"Greatsword Part 01", "Greatsword Part 02", "Greatsword Part 03", "Greatsword Part 04",
+                       "Greatsword Part 05", "Greatsword Part 06", "Greatsword Part 07", "Greatsword Part 08",
+                       "Greatsword Part 09", "Greatsword Part 10", "Greatsword Part 12"};
+    QTest::newRow("Greatsword after Bow") << 1 << 0 << modelNames(0) << partNames(0);
+    QTest::newRow("Bow") << -1 << 1 << modelNames(1) << partNames(1);
+    QTest::newRow("Gun Lance lists Gun names") << -1 << 6 << modelNames(6) << partNames(6);
+    QTest::newRow("Sword & Shield") << 3 << 11 << modelNames(11) << partNames(11);
+    QTest::newRow("Insect Glaive") << -1 << 13 << modelNames(13) << partNames(13);
+}
+
+void TestWeaponView::boxesOfOneType()
+{
+    QFETCH(int, via);
+    QFETCH(int, type);
+    QFETCH(QStringList, models);
+    QFETCH(QStringList, parts);
+
+    Window t;
+    t.weaponMode();
+    if (via >= 0)
+        t.chooseType(via);
+    t.chooseType(type);
+    QVERIFY(!t.ui->checkBoxNCSwap->isChecked());
+    QCOMPARE(itemTexts(t.ui->comboBoxSelectedWeapon), models);
+    QCOMPARE(itemTexts(t.ui->comboBoxTargetedWeapon), models);
+    QCOMPARE(itemTexts(t.ui->comboBoxSelectedHilt), parts);
+    QCOMPARE(itemTexts(t.ui->comboBoxTargetedHilt), parts);
+    for (const QComboBox *box : t.boxes())
+        QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestWeaponView::advancedListsEveryType_data()
+{
+    QTest::addColumn<int>("typeBefore"); // chosen before the click
+    QTest::addColumn<int>("typeAfter");  // chosen after the click (-1: none)
+
+    QTest::newRow("Greatsword") << 0 << -1;
+    QTest::newRow("Dual Blades") << 9 << -1;
+    QTest::newRow("Insect Glaive") << 13 << -1;
+    QTest::newRow("type changed while checked") << 0 << 7;
+}
+
+void TestWeaponView::advancedListsEveryType()
+{
+    QFETCH(int, typeBefore);
+    QFETCH(int, typeAfter);
+
+    Window t;
+    t.weaponMode();
+    t.chooseType(typeBefore);
+    t.clickAdvanced();
+    QVERIFY(t.ui->checkBoxNCSwap->isChecked());
+    if (typeAfter >= 0)
+        t.chooseType(typeAfter);
+
+    const QStringList models = allModelNames();
+    const QStringList parts = allPartNames();
+    QCOMPARE(models.size(), 168);
+    QCOMPARE(parts.size(), 162);
+    QCOMPARE(itemTexts(t.ui->comboBoxSelectedWeapon), models);
+    QCOMPARE(itemTexts(t.ui->comboBoxTargetedWeapon), models);
+    QCOMPARE(itemTexts(t.ui->comboBoxSelectedHilt), parts);
+    QCOMPARE(itemTexts(t.ui->comboBoxTargetedHilt), parts);
+    QCOMPARE(t.currentTexts(),
+             (QStringList{"Greatsword 01", "Greatsword 01", "Greatsword Part 01", "Greatsword Part 01"}));
+
+    // Unchecked again: back to the chosen type alone.
+    t.clickAdvanced();
+    const int type = typeAfter >= 0 ? typeAfter : typeBefore;
+    QCOMPARE(itemTexts(t.ui->comboBoxTargetedWeapon), modelNames(type));
+    QCOMPARE(itemTexts(t.ui->comboBoxTargetedHilt), partNames(type));
+}
+
+void TestWeaponView::refillResetsAndReloads_data()
+{
+    QTest::addColumn<int>("startType");
+    QTest::addColumn<bool>("startAdvanced");
+    QTest::addColumn<int>("chosenIndex");        // put in all four boxes before the refill
+    QTest::addColumn<bool>("replaceFirstImages"); // bs_two001/op_two001 replaced on disk before the refill
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<int>("newType"); // for ChooseType
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("colors"); // "" = no picture
+
+    const QStringList greatsword{"Greatsword 01", "Greatsword 01", "Greatsword Part 01", "Greatsword Part 01"};
+    const QStringList bow{"Bow 01", "Bow 01", "Bow Part 01", "Bow Part 01"};
+    const QStringList bowColors{cyan.name(), cyan.name(), magenta.name(), magenta.name()};
+    const QStringList greatswordColors{red.name(), red.name(), green.name(), green.name()};
+    const QStringList replacedColors{orange.name(), orange.name(), grey.name(), grey.name()};
+
+    QTest::newRow("type change") << 0 << false << 3 << false << ChooseType << 1 << bow << bowColors;
+    QTest::newRow("type change to a type without images")
+        << 0 << false << 3 << false << ChooseType << 2
+        << QStringList{"Hammer 01", "Hammer 01", "Hammer Part 01", "Hammer Part 01"} << QStringList{"", "", "", ""};
+    QTest::newRow("type change while advanced") << 0 << true << 3 << true << ChooseType << 5 << greatsword
+                                                << replacedColors;
+    QTest::newRow("advanced checked") << 1 << false << 3 << false << ClickAdvanced << -1 << greatsword
+                                      << greatswordColors;
+    QTest::newRow("advanced checked, first items unchanged")
+        << 0 << false << 0 << true << ClickAdvanced << -1 << greatsword << replacedColors;
+    QTest::newRow("advanced unchecked") << 1 << true << 3 << false << ClickAdvanced << -1 << bow << bowColors;
+}
+
+void TestWeaponView::refillResetsAndReloads()
+{
+    QFETCH(int, startType);
+    QFETCH(bool, startAdvanced);
+    QFETCH(int, chosenIndex);
+    QFETCH(bool, replaceFirstImages);
+    QFETCH(Trigger, trigger);
+    QFETCH(int, newType);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, colors);
+
+    Window t(writeStandardPreviews);
+    t.weaponMode();
+    t.chooseType(startType);
+    if (startAdvanced)
+        t.clickAdvanced();
+    for (QComboBox *box : t.boxes())
+        box->setCurrentIndex(chosenIndex);
+    for (const QComboBox *box : t.boxes())
+        QCOMPARE(box->currentIndex(), chosenIndex);
+    if (replaceFirstImages) {
+        QVERIFY(writePreview(t.previewPath("bs_two001"), orange));
+        QVERIFY(writePreview(t.previewPath("op_two001"), grey));
+    }
+
+    if (trigger == ChooseType)
+        t.chooseType(newType);
+    else
+        t.clickAdvanced();
+
+    QCOMPARE(t.ui->checkBoxNCSwap->isChecked(), trigger == ClickAdvanced ? !startAdvanced : startAdvanced);
+    for (const QComboBox *box : t.boxes())
+        QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(t.currentTexts(), texts);
+    CHECK_PREVIEWS(t, colors);
+}
+
+void TestWeaponView::anyBoxReloadsAllPreviews_data()
+{
+    QTest::addColumn<int>("changed"); // index of the box changed
+    QTest::newRow("desired weapon") << 0;
+    QTest::newRow("targeted weapon") << 1;
+    QTest::newRow("desired part") << 2;
+    QTest::newRow("targeted part") << 3;
+}
+
+void TestWeaponView::anyBoxReloadsAllPreviews()
+{
+    QFETCH(int, changed);
+
+    Window t([](TestEnv &env) {
+        const QString folder = env.app + QStringLiteral("/weapons/");
+        writePreview(folder + "bs_two001.jpg", red);
+        writePreview(folder + "bs_two002.jpg", blue);
+        writePreview(folder + "op_two001.jpg", green);
+        writePreview(folder + "op_two002.jpg", yellow);
+    });
+    t.weaponMode();
+    CHECK_PREVIEWS(t, (QStringList{red.name(), red.name(), green.name(), green.name()}));
+
+    // New pictures on disk show only when the window reloads them.
+    QVERIFY(writePreview(t.previewPath("bs_two001"), orange));
+    QVERIFY(writePreview(t.previewPath("op_two001"), grey));
+    CHECK_PREVIEWS(t, (QStringList{red.name(), red.name(), green.name(), green.name()}));
+
+    t.boxes().at(changed)->setCurrentIndex(1);
+    QStringList expected{orange.name(), orange.name(), grey.name(), grey.name()};
+    expected[changed] = changed < 2 ? blue.name() : yellow.name();
+    CHECK_PREVIEWS(t, expected);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(t.boxes().at(i)->currentIndex(), i == changed ? 1 : 0);
+}
+
+void TestWeaponView::previewShownUnscaled()
+{
+    Window t([](TestEnv &env) {
+        writePreview(env.app + QStringLiteral("/weapons/bs_two001.jpg"), red, 300, 100);
+        writePreview(env.app + QStringLiteral("/weapons/op_two001.jpg"), green, 20, 30);
+        // Not a picture: shows nothing, like a missing file.
+        writeFile(env.app + QStringLiteral("/weapons/op_two002.jpg"), "not a jpeg");
+    });
+    t.weaponMode();
+    QCOMPARE(shownPixmap(t.ui->labelMainWeaponPreview).size(), QSize(300, 100));
+    QCOMPARE(shownPixmap(t.ui->labelMainHiltPreview).size(), QSize(20, 30));
+    t.ui->comboBoxTargetedHilt->setCurrentIndex(1);
+    CHECK_PREVIEWS(t, (QStringList{red.name(), red.name(), green.name(), QString()}));
+    QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestWeaponView::oneConnectionPerBoxAfterEveryRefill()
+{
+    Window t(writeStandardPreviews);
+    const char *signal = SIGNAL(currentIndexChanged(int));
+    const auto connections = [&] {
+        QList<int> counts;
+        for (const QComboBox *box : t.boxes())
+            counts << ReceiverCount::of(box, signal);
+        return counts;
+    };
+    const QList<int> one{1, 1, 1, 1};
+
+    t.weaponMode();
+    QCOMPARE(connections(), one);
+    for (QComboBox *box : t.boxes())
+        box->setCurrentIndex(3);
+    t.armorMode();
+    t.weaponMode();
+    QCOMPARE(connections(), one);
+    // Refilled on the second entry too.
+    QCOMPARE(t.ui->comboBoxSelectedWeapon->count(), 14);
+    for (const QComboBox *box : t.boxes())
+        QCOMPARE(box->currentIndex(), 0);
+
+    t.chooseType(1);
+    QCOMPARE(connections(), one);
+    t.clickAdvanced();
+    QCOMPARE(connections(), one);
+    t.clickAdvanced();
+    t.armorMode();
+    t.weaponMode();
+    QCOMPARE(connections(), one);
+
+    // The one connection still works: a box change reloads the previews.
+    QVERIFY(writePreview(t.previewPath("bs_bow001"), orange));
+    t.ui->comboBoxSelectedHilt->setCurrentIndex(1);
+    CHECK_PREVIEWS(t, (QStringList{orange.name(), orange.name(), QString(), magenta.name()}));
+}
+
+void TestWeaponView::heavyBowgunNotice_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("modelsWhenShown"); // items of the desired weapon box when the notice shows
+    QTest::addColumn<int>("partsWhenShown");
+
+    QTest::newRow("choosing the type") << "choose" << 10 << 11;
+    QTest::newRow("advanced checked while chosen") << "check" << 168 << 162;
+    QTest::newRow("advanced unchecked while chosen") << "uncheck" << 10 << 11;
+    QTest::newRow("entering weapons mode while chosen") << "enter" << 10 << 11;
+}
+
+void TestWeaponView::heavyBowgunNotice()
+{
+    QFETCH(QString, path);
+    QFETCH(int, modelsWhenShown);
+    QFETCH(int, partsWhenShown);
+
+    Window t;
+    t.weaponMode();
+    if (path == QLatin1String("uncheck"))
+        t.clickAdvanced();
+    if (path != QLatin1String("choose")) {
+        t.chooseType(4);
+        if (path == QLatin1String("enter"))
+            t.armorMode();
+    }
+    t.answerer->clear();
+
+    QList<int> seenModels;
+    QList<int> seenParts;
+    {
+        MessageBoxWatch watch([&] {
+            seenModels << t.ui->comboBoxSelectedWeapon->count() << t.ui->comboBoxTargetedWeapon->count();
+            seenParts << t.ui->comboBoxSelectedHilt->count() << t.ui->comboBoxTargetedHilt->count();
+        });
+        if (path == QLatin1String("choose"))
+            t.chooseType(4);
+        else if (path == QLatin1String("enter"))
+            t.weaponMode();
+        else
+            t.clickAdvanced();
+    }
+
+    QCOMPARE(t.ui->comboBoxWeaponType->currentText(), QStringLiteral("Heavy Bowgun"));
+    QCOMPARE(t.answerer->messages, QStringList{bowgunNoticeText});
+    // The boxes are filled before the notice shows.
+    QCOMPARE(seenModels, (QList<int>{modelsWhenShown, modelsWhenShown}));
+    QCOMPARE(seenParts, (QList<int>{partsWhenShown, partsWhenShown}));
+    for (const QComboBox *box : t.boxes())
+        QCOMPARE(box->currentIndex(), 0);
+}
+
+void TestWeaponView::noNoticeForOtherTypes()
+{
+    Window t;
+    t.weaponMode();
+    for (int type = 0; type < types().size(); ++type) {
+        if (type == 4)
+            continue;
+        t.chooseType(type);
+        t.clickAdvanced();
+        t.clickAdvanced();
+        t.armorMode();
+        t.weaponMode();
+        QVERIFY2(t.answerer->messages.isEmpty(), qPrintable(types().at(type).word));
+    }
+    // Leaving the heavy bowgun shows nothing either.
+    t.chooseType(4);
+    QCOMPARE(t.answerer->takeMessages(), QStringList{bowgunNoticeText});
+    t.chooseType(5);
+    QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestWeaponView::helpTextToggles()
+{
+    Window t;
+    QVERIFY(t.ui->label_9->isHidden());
+    t.weaponMode();
+    QVERIFY(t.ui->label_9->isHidden());
+
+    t.ui->commandLinkButtonHTUWT->click();
+    QVERIFY(t.ui->label_9->isVisible());
+    t.ui->commandLinkButtonHTUWT->click();
+    QVERIFY(t.ui->label_9->isHidden());
+
+    t.ui->commandLinkButtonHTUWT->click();
+    QVERIFY(t.ui->label_9->isVisible());
+    t.armorMode();
+    t.weaponMode();
+    QVERIFY(t.ui->label_9->isHidden());
+    // The next click shows it again.
+    t.ui->commandLinkButtonHTUWT->click();
+    QVERIFY(t.ui->label_9->isVisible());
+    QCOMPARE(t.answerer->messages, QStringList());
+}
+
+QTEST_MAIN(TestWeaponView)
+#include "tst_weaponview.moc"
