@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void genders_data();
     void genders();
     void modHeadLandsInHelm();
+    void modNamedLikeHtmlShownLiterally();
     void secondInstallLeavesUnion();
     void workFolderGoneEvenIfItExisted();
     void missingLookReportedOthersInstalled();
@@ -155,6 +157,28 @@ void TestArmorTransmog::modHeadLandsInHelm()
     QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl004_0000/body/mod/f_body004_0000.mod3")),
              QByteArray("veil body"));
     QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl/f_equip/pl004_0000/head")));
+}
+
+void TestArmorTransmog::modNamedLikeHtmlShownLiterally()
+{
+    Window t;
+    // Rich text to Qt: shown as markup if the text format were left automatic.
+    const QString folderName = QStringLiteral("<h1>Big <i>mod");
+    QVERIFY(Qt::mightBeRichText(folderName));
+    const QString mod = t.env.app + QStringLiteral("/mods/") + folderName;
+    QVERIFY(writeFile(mod + QStringLiteral("/body/mod/f_body123_0456.mod3"), "big body"));
+    t.start();
+    t.ui->comboBoxArmorType->setCurrentIndex(2);
+    QCOMPARE(itemTexts(t.ui->listWidgetArmors), QStringList{folderName});
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, folderName));
+    t.ui->pushButtonApplyBody->click();
+    // The mod's body folder goes away before the install: the message names the mod as it is on disk.
+    QVERIFY(QDir(mod + QStringLiteral("/body")).removeRecursively());
+    t.ui->commandLinkButtonTransmog->click();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QVERIFY2(t.answerer->messages.first().contains(QStringLiteral("the mod \"") + folderName + QStringLiteral("\" has no \"body\" folder")),
+             qPrintable(t.answerer->messages.first()));
+    QCOMPARE(t.answerer->formats, QList<Qt::TextFormat>{Qt::PlainText});
 }
 
 void TestArmorTransmog::secondInstallLeavesUnion()

@@ -112,6 +112,7 @@ ModalAnswerer::ModalAnswerer(QObject *parent)
 void ModalAnswerer::clear()
 {
     messages.clear();
+    formats.clear();
     dialogs.clear();
     events.clear();
 }
@@ -130,6 +131,7 @@ void ModalAnswerer::poll()
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         messages << box->text();
+        formats << box->textFormat();
         events << QStringLiteral("message: ") + box->text();
         box->done(QMessageBox::Ok);
     } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {

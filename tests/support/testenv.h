@@ -61,6 +61,7 @@ public:
     explicit ModalAnswerer(QObject *parent = nullptr);
 
     QStringList messages;      // message texts, in the order shown
+    QList<Qt::TextFormat> formats; // the text format each message was shown with
     QStringList dialogs;       // folder dialog titles, in the order shown
     QStringList events;        // both, as "message: ..." and "dialog: ...", in order
     QStringList folderAnswers; // answers for the next folder dialogs
