@@ -18,16 +18,6 @@
 namespace {
 const QStringList pieceFolders{"helm", "arm", "leg", "wst", "body"};
 
-// Every file below `folder`, relative, sorted.
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 
 struct Window
 {
@@ -128,7 +118,7 @@ void TestArmorTransmog::genders()
                  << base + QStringLiteral("epv/") + sourceStem + QStringLiteral("_trail.efx");
     }
     expected.sort();
-    QStringList installed = filesBelow(t.native());
+    QStringList installed = filesBelow(t.native()).keys();
     installed = installed.filter(QRegularExpression(QStringLiteral("^pl/")));
     QCOMPARE(installed, expected);
     const QString source = t.env.extracted
@@ -198,7 +188,7 @@ void TestArmorTransmog::secondInstallLeavesUnion()
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages, (QStringList{"Done", "Done"}));
     const QString helm = t.native() + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/");
-    QCOMPARE(filesBelow(helm), (QStringList{"f_helm004_0000.ctc", "f_helm004_0000.mod3", "f_helm004_0000_NM.tex"}));
+    QCOMPARE(filesBelow(helm).keys(), (QStringList{"f_helm004_0000.ctc", "f_helm004_0000.mod3", "f_helm004_0000_NM.tex"}));
     QCOMPARE(readFile(helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("rathalos"));
     QCOMPARE(readFile(helm + QStringLiteral("f_helm004_0000.ctc")), QByteArray("barroth only"));
 }
@@ -214,7 +204,7 @@ void TestArmorTransmog::workFolderGoneEvenIfItExisted()
     QCOMPARE(t.answerer->messages, QStringList{"Done"});
     QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
     // The stale staged file was not installed.
-    QVERIFY(filesBelow(t.native()).filter(QStringLiteral("stale")).isEmpty());
+    QVERIFY(filesBelow(t.native()).keys().filter(QStringLiteral("stale")).isEmpty());
 }
 
 void TestArmorTransmog::missingLookReportedOthersInstalled()
@@ -255,8 +245,8 @@ void TestArmorTransmog::noGameFolderWritesNothing()
     t.env.setSetting(QStringLiteral("ExtractedFolder"), t.env.extracted);
     gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
     t.start();
-    const QStringList extractedBefore = filesBelow(t.env.extracted);
-    const QStringList rootBefore = filesBelow(t.env.root);
+    const QStringList extractedBefore = filesBelow(t.env.extracted).keys();
+    const QStringList rootBefore = filesBelow(t.env.root).keys();
     t.applyAll(QStringLiteral("Barroth"));
     t.answerer->folderAnswers << QString(); // the player cancels the picker
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(t.ui->commandLinkButtonTransmog),
@@ -268,8 +258,8 @@ void TestArmorTransmog::noGameFolderWritesNothing()
         QVERIFY(t.answerer->messages.first().startsWith(QStringLiteral("The game folder is not set")));
         QCOMPARE(t.answerer->dialogs, QStringList{"Select MHW Folder"});
     }
-    QCOMPARE(filesBelow(t.env.root), rootBefore);
-    QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
+    QCOMPARE(filesBelow(t.env.root).keys(), rootBefore);
+    QCOMPARE(filesBelow(t.env.extracted).keys(), extractedBefore);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/nativePC")));
     QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
 }
@@ -283,7 +273,7 @@ void TestArmorTransmog::noExtractedFolderNamesTheSetting()
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages.size(), 1);
     QVERIFY(t.answerer->messages.first().contains(QStringLiteral("extracted chunk folder is not set")));
-    QCOMPARE(filesBelow(t.env.game), QStringList());
+    QCOMPARE(filesBelow(t.env.game).keys(), QStringList());
     QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
 }
 

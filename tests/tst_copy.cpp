@@ -2,6 +2,8 @@
 
 #include "transmog/fileops.h"
 
+#include "testenv.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,40 +13,8 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QVERIFY2(QDir().mkpath(QFileInfo(path).absolutePath()), qPrintable(path));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
-// Every entry below `root` (hidden ones included, links not followed), as
-// sorted relative paths; folders end with "/".
-QStringList tree(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(root);
-    while (it.hasNext()) {
-        it.next();
-        QString relative = base.relativeFilePath(it.filePath());
-        if (it.fileInfo().isDir())
-            relative += QLatin1Char('/');
-        entries.append(relative);
-    }
-    entries.sort();
-    return entries;
-}
 
 // Paths of `list` relative to `root`, "/"-separated, in their order.
 QStringList relativeTo(const QString &root, const QStringList &list)
@@ -95,7 +65,7 @@ void TestCopy::emptyOrMissingSourceCreatesNothing()
     if (sourceExists)
         QVERIFY(QDir().mkpath(source));
     if (onlyHidden)
-        writeFile(source + "/.hidden", "x");
+        QVERIFY(writeFile(source + "/.hidden", "x"));
 
     const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
 
@@ -111,8 +81,8 @@ void TestCopy::topLevelFilesIntoMissingDestination()
     QVERIFY(temp.isValid());
     const QString source = temp.path() + QStringLiteral("/bs_bow001");
     const QString destination = temp.path() + QStringLiteral("/workdir/deeper");
-    writeFile(source + "/b.wpdat", "second");
-    writeFile(source + "/A.wpdat", "first");
+    QVERIFY(writeFile(source + "/b.wpdat", "second"));
+    QVERIFY(writeFile(source + "/A.wpdat", "first"));
 
     const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
 
@@ -137,12 +107,12 @@ void TestCopy::overwriteRule()
     QVERIFY(temp.isValid());
     const QString source = temp.path() + QStringLiteral("/source");
     const QString destination = temp.path() + QStringLiteral("/destination");
-    writeFile(source + "/shared.mod3", "new look");
-    writeFile(source + "/mod/inner.tex", "new inner");
-    writeFile(source + "/fresh.mrl3", "fresh");
-    writeFile(destination + "/shared.mod3", "old look, longer than the new one");
-    writeFile(destination + "/mod/inner.tex", "old inner");
-    writeFile(destination + "/players_own.txt", "keep me");
+    QVERIFY(writeFile(source + "/shared.mod3", "new look"));
+    QVERIFY(writeFile(source + "/mod/inner.tex", "new inner"));
+    QVERIFY(writeFile(source + "/fresh.mrl3", "fresh"));
+    QVERIFY(writeFile(destination + "/shared.mod3", "old look, longer than the new one"));
+    QVERIFY(writeFile(destination + "/mod/inner.tex", "old inner"));
+    QVERIFY(writeFile(destination + "/players_own.txt", "keep me"));
 
     const gw::CopyResult result = gw::copyFolderRecursively(source, destination, overwrite);
 
@@ -163,20 +133,20 @@ void TestCopy::treeOfSeveralLevels()
     QVERIFY(temp.isValid());
     const QString source = temp.path() + QStringLiteral("/pl012_0003");
     const QString destination = temp.path() + QStringLiteral("/out");
-    writeFile(source + "/b.dat", "b");
-    writeFile(source + "/A.dat", "A");
-    writeFile(source + "/x/c.dat", "c");
-    writeFile(source + "/x/z/e.dat", "e");
-    writeFile(source + "/x/z/deepest/f.dat", "f");
-    writeFile(source + "/Y/d.dat", "d");
+    QVERIFY(writeFile(source + "/b.dat", "b"));
+    QVERIFY(writeFile(source + "/A.dat", "A"));
+    QVERIFY(writeFile(source + "/x/c.dat", "c"));
+    QVERIFY(writeFile(source + "/x/z/e.dat", "e"));
+    QVERIFY(writeFile(source + "/x/z/deepest/f.dat", "f"));
+    QVERIFY(writeFile(source + "/Y/d.dat", "d"));
     QVERIFY(QDir().mkpath(source + "/x/empty"));
     // Only subfolders at the top of this one.
-    writeFile(source + "/w/only/g.dat", "g");
+    QVERIFY(writeFile(source + "/w/only/g.dat", "g"));
 
     const gw::CopyResult result = gw::copyFolderRecursively(source, destination, false);
 
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(tree(destination), tree(source));
+    QCOMPARE(entriesBelow(destination), entriesBelow(source));
     QCOMPARE(readFile(destination + "/x/z/deepest/f.dat"), QByteArray("f"));
     // Files of a folder before its subfolders, every list by name ignoring case.
     QCOMPARE(relativeTo(destination, result.copiedFiles),
@@ -190,16 +160,16 @@ void TestCopy::hiddenEntriesAreLeftOut()
     QVERIFY(temp.isValid());
     const QString source = temp.path() + QStringLiteral("/source");
     const QString destination = temp.path() + QStringLiteral("/destination");
-    writeFile(source + "/visible.mod3", "v");
-    writeFile(source + "/.hidden.mod3", "h");
-    writeFile(source + "/.cache/inside.mod3", "i");
-    writeFile(source + "/mod/.thumbs", "t");
-    writeFile(source + "/mod/model.mod3", "m");
+    QVERIFY(writeFile(source + "/visible.mod3", "v"));
+    QVERIFY(writeFile(source + "/.hidden.mod3", "h"));
+    QVERIFY(writeFile(source + "/.cache/inside.mod3", "i"));
+    QVERIFY(writeFile(source + "/mod/.thumbs", "t"));
+    QVERIFY(writeFile(source + "/mod/model.mod3", "m"));
 
     const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
 
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(tree(destination), QStringList({"mod/", "mod/model.mod3", "visible.mod3"}));
+    QCOMPARE(entriesBelow(destination), QStringList({"mod/", "mod/model.mod3", "visible.mod3"}));
 }
 
 void TestCopy::failureStopsTheCopy_data()
@@ -219,15 +189,15 @@ void TestCopy::failureStopsTheCopy()
     QVERIFY(temp.isValid());
     const QString source = temp.path() + QStringLiteral("/source");
     const QString destination = temp.path() + QStringLiteral("/destination");
-    writeFile(source + "/a.tex", "a");
-    writeFile(source + "/b.tex", "new b");
-    writeFile(source + "/c.tex", "c");
-    writeFile(source + "/mod/m.mod3", "m");
-    writeFile(source + "/zz/z.mod3", "z");
+    QVERIFY(writeFile(source + "/a.tex", "a"));
+    QVERIFY(writeFile(source + "/b.tex", "new b"));
+    QVERIFY(writeFile(source + "/c.tex", "c"));
+    QVERIFY(writeFile(source + "/mod/m.mod3", "m"));
+    QVERIFY(writeFile(source + "/zz/z.mod3", "z"));
 
     const QString blocked = destination + QLatin1Char('/') + failingPath;
     if (blocker == QLatin1String("read-only file")) {
-        writeFile(blocked, "old b");
+        QVERIFY(writeFile(blocked, "old b"));
         QVERIFY(QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ReadUser));
         QFile probe(blocked);
         if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -235,9 +205,9 @@ void TestCopy::failureStopsTheCopy()
             QSKIP("This user can write to read-only files");
         }
     } else if (blocker == QLatin1String("folder")) {
-        writeFile(blocked + "/inside.txt", "in the way");
+        QVERIFY(writeFile(blocked + "/inside.txt", "in the way"));
     } else {
-        writeFile(blocked, "in the way");
+        QVERIFY(writeFile(blocked, "in the way"));
     }
 
     const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);
@@ -266,9 +236,9 @@ void TestCopy::linkCycleIsNotEntered()
     const QString source = temp.path() + QStringLiteral("/source");
     const QString outside = temp.path() + QStringLiteral("/outside");
     const QString destination = temp.path() + QStringLiteral("/destination");
-    writeFile(source + "/a.mod3", "a");
-    writeFile(source + "/sub/b.mod3", "b");
-    writeFile(outside + "/c.mod3", "c");
+    QVERIFY(writeFile(source + "/a.mod3", "a"));
+    QVERIFY(writeFile(source + "/sub/b.mod3", "b"));
+    QVERIFY(writeFile(outside + "/c.mod3", "c"));
     if (!QFile::link(source, source + "/sub/up") || !QFile::link(source + "/sub", source + "/sub/self")
         || !QFile::link(outside, source + "/sub/elsewhere"))
         QSKIP("Folder links cannot be made here");
@@ -283,7 +253,7 @@ void TestCopy::linkCycleIsNotEntered()
     skipped.sort();
     QCOMPARE(skipped, QStringList({"self", "up"}));
     // A link that leads out of the tree is an ordinary folder to copy.
-    QCOMPARE(tree(destination), QStringList({"a.mod3", "sub/", "sub/b.mod3", "sub/elsewhere/",
+    QCOMPARE(entriesBelow(destination), QStringList({"a.mod3", "sub/", "sub/b.mod3", "sub/elsewhere/",
                                              "sub/elsewhere/c.mod3"}));
 }
 

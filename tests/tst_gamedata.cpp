@@ -8,6 +8,8 @@
 #include "transmog/renamer.h"
 #include "weapons/weaponcatalogue.h"
 
+#include "testenv.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +20,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 QStringList entries(const QString &folder, QDir::Filters filters = QDir::Files)
 {

@@ -3,6 +3,8 @@
 
 #include "transmog/installer.h"
 
+#include "testenv.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -56,20 +58,7 @@ Tree subtree(const Tree &tree, const QString &top)
     return part;
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(content) == content.size();
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 // Gives a file a modification time far from the present.
 bool setOldModificationTime(const QString &path)
@@ -96,17 +85,6 @@ bool buildTree(const QString &root, const QStringList &lines)
         }
     }
     return true;
-}
-
-QStringList filesBelow(const QString &root)
-{
-    QStringList files;
-    const QDir base(root);
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << base.relativeFilePath(it.next());
-    files.sort();
-    return files;
 }
 
 QString recordPath(const QString &nativePc)
@@ -244,7 +222,7 @@ void TestInstallRecord::installThenRemoveRestoresExactly()
     QStringList reported = installed.installedFiles;
     reported.sort();
     QCOMPARE(reported, expectedFiles);
-    QCOMPARE(filesBelow(stagedFolder), QStringList()); // moved, not copied
+    QCOMPARE(filesBelow(stagedFolder).keys(), QStringList()); // moved, not copied
 
     QVERIFY(buildTree(game.nativePc, addedLater));
     const Tree expected = game.reference(before + addedLater);
@@ -582,7 +560,7 @@ void TestInstallRecord::unreadableRecordStopsEverything()
     QCOMPARE(installed.errors.size(), 1);
     QVERIFY2(installed.errors.first().contains(expectedName), qPrintable(installed.errors.first()));
     QCOMPARE(installed.installedFiles, QStringList());
-    QCOMPARE(filesBelow(staged), (QStringList{QStringLiteral("mod/a.mod3"), QStringLiteral("mod/n.mod3")}));
+    QCOMPARE(filesBelow(staged).keys(), (QStringList{QStringLiteral("mod/a.mod3"), QStringLiteral("mod/n.mod3")}));
     QCOMPARE(snapshot(game.nativePc), damaged);
 }
 
@@ -606,7 +584,7 @@ void TestInstallRecord::fileThatCannotBeWrittenIsReported()
     QVERIFY2(installed.errors.first().contains(blocked), qPrintable(installed.errors.first()));
     QCOMPARE(installed.installedFiles,
              (QStringList{target + QStringLiteral("/mod/lbg001.mrl3"), target + QStringLiteral("/tex/lbg001.tex")}));
-    QCOMPARE(filesBelow(staged), QStringList{QStringLiteral("mod/lbg001.mod3")});
+    QCOMPARE(filesBelow(staged).keys(), QStringList{QStringLiteral("mod/lbg001.mod3")});
     QCOMPARE(readFile(game.path(target + QStringLiteral("/mod/lbg001.mod3/inside.txt"))), QByteArray("player folder"));
 
     const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("wp"));
@@ -632,7 +610,7 @@ void TestInstallRecord::fileInTheWayOfAFolder()
     const QString blocked = QDir::toNativeSeparators(game.path(target + QStringLiteral("/sound")));
     QVERIFY2(installed.errors.first().contains(blocked), qPrintable(installed.errors.first()));
     QCOMPARE(installed.installedFiles, QStringList{target + QStringLiteral("/mod/leg.mod3")});
-    QCOMPARE(filesBelow(staged), QStringList{QStringLiteral("sound/leg.nbnk")});
+    QCOMPARE(filesBelow(staged).keys(), QStringList{QStringLiteral("sound/leg.nbnk")});
 
     // The player clears the way and puts a file of their own where the failed one would have gone.
     QVERIFY(QFile::remove(game.path(target + QStringLiteral("/sound"))));
@@ -667,7 +645,7 @@ void TestInstallRecord::invalidTargetIsRefused()
     const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
     QCOMPARE(installed.errors.size(), 1);
     QCOMPARE(installed.installedFiles, QStringList());
-    QCOMPARE(filesBelow(staged), QStringList{QStringLiteral("a.mod3")});
+    QCOMPARE(filesBelow(staged).keys(), QStringList{QStringLiteral("a.mod3")});
 
     const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, target);
     QCOMPARE(removed.errors.size(), 1);

@@ -3,6 +3,8 @@
 
 #include "transmog/renamer.h"
 
+#include "testenv.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,40 +16,8 @@ using gw::RenamePass;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QVERIFY2(QDir().mkpath(QFileInfo(path).absolutePath()), qPrintable(path));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
-// Every entry below `root` (hidden ones included), as sorted relative paths;
-// folders end with "/".
-QStringList tree(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(root);
-    while (it.hasNext()) {
-        it.next();
-        QString relative = base.relativeFilePath(it.filePath());
-        if (it.fileInfo().isDir())
-            relative += QLatin1Char('/');
-        entries.append(relative);
-    }
-    entries.sort();
-    return entries;
-}
 
 } // namespace
 
@@ -165,19 +135,19 @@ void TestRename::renamesModAndSoundEntries()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString piece = temp.path() + QStringLiteral("/arm");
-    writeFile(piece + "/mod/f_arm068_0002.mod3", "model");
-    writeFile(piece + "/mod/f_arm068_0002_NM.tex", "normals");
-    writeFile(piece + "/mod/f_arm068_0002_sub/f_arm068_0002.mod3", "inside");
-    writeFile(piece + "/mod/.f_arm068_0002.mod3", "hidden");
-    writeFile(piece + "/sound/f_arm068.epvsp", "sound bank");
-    writeFile(piece + "/sound/f_arm068_0002_se.nsnd", "effects");
-    writeFile(piece + "/tex/f_arm068_0002_BML_HQ.tex", "texture");
-    writeFile(piece + "/f_arm068_0002.txt", "top");
+    QVERIFY(writeFile(piece + "/mod/f_arm068_0002.mod3", "model"));
+    QVERIFY(writeFile(piece + "/mod/f_arm068_0002_NM.tex", "normals"));
+    QVERIFY(writeFile(piece + "/mod/f_arm068_0002_sub/f_arm068_0002.mod3", "inside"));
+    QVERIFY(writeFile(piece + "/mod/.f_arm068_0002.mod3", "hidden"));
+    QVERIFY(writeFile(piece + "/sound/f_arm068.epvsp", "sound bank"));
+    QVERIFY(writeFile(piece + "/sound/f_arm068_0002_se.nsnd", "effects"));
+    QVERIFY(writeFile(piece + "/tex/f_arm068_0002_BML_HQ.tex", "texture"));
+    QVERIFY(writeFile(piece + "/f_arm068_0002.txt", "top"));
 
     const gw::RenameResult result = gw::renameModelFiles(piece, "004", "0000", true, true);
     QVERIFY2(result.ok(), qPrintable(result.errors.join('\n')));
 
-    QCOMPARE(tree(piece), QStringList({
+    QCOMPARE(entriesBelow(piece), QStringList({
                               "f_arm068_0002.txt",
                               "mod/",
                               "mod/.f_arm068_0002.mod3",
@@ -219,12 +189,12 @@ void TestRename::missingFoldersAreEmptyPasses()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString piece = temp.path() + QStringLiteral("/leg");
-    writeFile(piece + "/tex/f_leg068_0002_BML_HQ.tex", "texture");
+    QVERIFY(writeFile(piece + "/tex/f_leg068_0002_BML_HQ.tex", "texture"));
 
     gw::RenameResult result = gw::renameModelFiles(piece, "004", "0000", true, true);
     QVERIFY(result.ok());
     QVERIFY(result.renamed.isEmpty());
-    QCOMPARE(tree(piece), QStringList({"tex/", "tex/f_leg068_0002_BML_HQ.tex"}));
+    QCOMPARE(entriesBelow(piece), QStringList({"tex/", "tex/f_leg068_0002_BML_HQ.tex"}));
 
     result = gw::renameModelFiles(temp.path() + QStringLiteral("/nothing"), "004", "0000", false, false);
     QVERIFY(result.ok());
@@ -236,9 +206,9 @@ void TestRename::collisionIsReportedAndEntryKeepsItsName()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString piece = temp.path() + QStringLiteral("/body");
-    writeFile(piece + "/mod/f_body004_0000.mod3", "already the target");
-    writeFile(piece + "/mod/f_body068_0002.mod3", "wanted look");
-    writeFile(piece + "/mod/f_body068_0002.mrl3", "materials");
+    QVERIFY(writeFile(piece + "/mod/f_body004_0000.mod3", "already the target"));
+    QVERIFY(writeFile(piece + "/mod/f_body068_0002.mod3", "wanted look"));
+    QVERIFY(writeFile(piece + "/mod/f_body068_0002.mrl3", "materials"));
 
     const gw::RenameResult result = gw::renameModelFiles(piece, "004", "0000", false, true);
 
@@ -263,7 +233,7 @@ void TestRename::failedRenameIsReported()
     QVERIFY(temp.isValid());
     const QString piece = temp.path() + QStringLiteral("/wst");
     const QString mod = piece + QStringLiteral("/mod");
-    writeFile(mod + "/f_wst068_0002.mod3", "model");
+    QVERIFY(writeFile(mod + "/f_wst068_0002.mod3", "model"));
 
     const QFile::Permissions writable = QFile::permissions(mod);
     QVERIFY(QFile::setPermissions(mod, QFile::ReadOwner | QFile::ExeOwner));

@@ -22,41 +22,7 @@ namespace {
 
 using FileMap = QMap<QString, QByteArray>;
 
-// Every file below `root`, hidden ones included, by "/"-separated relative
-// path, with its content. Files below `skip` (relative) are left out.
-FileMap filesBelow(const QString &root, const QString &skip = QString())
-{
-    FileMap files;
-    if (!QFileInfo(root).isDir())
-        return files;
-    const QDir base(root);
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = base.relativeFilePath(path);
-        if (!skip.isEmpty() && relative.startsWith(skip + QLatin1Char('/')))
-            continue;
-        files.insert(relative, readFile(path));
-    }
-    return files;
-}
 
-// Every entry below `root` (folders end in "/"), hidden ones included.
-QStringList entriesBelow(const QString &root)
-{
-    QStringList entries;
-    if (!QFileInfo(root).isDir())
-        return entries;
-    const QDir base(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries << base.relativeFilePath(path) + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
-    }
-    entries.sort();
-    return entries;
-}
 
 // The content a fixture file gets: tells every file apart.
 QByteArray lookContent(const QString &name)

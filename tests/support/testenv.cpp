@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -97,8 +98,41 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
+        return QByteArray("<missing>");
     return file.readAll();
+}
+
+QStringList entriesBelow(const QString &root)
+{
+    QStringList entries;
+    if (!QFileInfo(root).isDir())
+        return entries;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << base.relativeFilePath(path) + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    entries.sort();
+    return entries;
+}
+
+QMap<QString, QByteArray> filesBelow(const QString &root, const QString &skip)
+{
+    QMap<QString, QByteArray> files;
+    if (!QFileInfo(root).isDir())
+        return files;
+    const QDir base(root);
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        if (!skip.isEmpty() && relative.startsWith(skip + QLatin1Char('/')))
+            continue;
+        files.insert(relative, readFile(path));
+    }
+    return files;
 }
 
 ModalAnswerer::ModalAnswerer(QObject *parent)

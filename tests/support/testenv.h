@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QObject>
 #include <QSettings>
@@ -49,7 +50,16 @@ bool writeImage(const QString &path, int width, int height, const QColor &color,
 
 // Writes `content` to `path`, creating its folder.
 bool writeFile(const QString &path, const QByteArray &content);
+// The bytes of a file; "<missing>" when it cannot be read.
 QByteArray readFile(const QString &path);
+
+// Every entry below `root` (hidden ones included, links not followed), as
+// sorted relative paths; folders end with "/". None for a missing folder.
+QStringList entriesBelow(const QString &root);
+
+// Every file below `root` (hidden ones included) by "/"-separated relative
+// path, with its content. Files below `skip` (relative) are left out.
+QMap<QString, QByteArray> filesBelow(const QString &root, const QString &skip = QString());
 
 // Answers modal boxes while it lives: records the text of every message box and
 // closes it; records the title of every folder dialog and answers it with the
