@@ -3,6 +3,7 @@
 #include "armor/armorset.h"
 #include "mainwindow/mainwindow.h"
 #include "testenv.h"
+#include "windowfixture.h"
 #include "ui_mainwindow.h"
 #include "widgets.h"
 
@@ -12,29 +13,9 @@
 #include <memory>
 
 namespace {
-struct Window
+struct Window : WindowFixture
 {
-    TestEnv env;
-    std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<MainWindow> w;
-    Ui::MainWindow *ui = nullptr;
-
-    // Fixture folders are made by `prepare` before the window starts.
-    template <typename Prepare>
-    explicit Window(Prepare prepare)
-    {
-        env.setCompleteFolders();
-        env.writePlaceholders();
-        prepare(env);
-        answerer = std::make_unique<ModalAnswerer>();
-        w = std::make_unique<MainWindow>();
-        ui = w->form();
-        w->show();
-    }
-    Window()
-        : Window([](TestEnv &) {})
-    {
-    }
+    using WindowFixture::WindowFixture;
 
     QStringList targets() const
     {

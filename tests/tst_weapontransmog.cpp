@@ -2,6 +2,7 @@
 // the window on real game and extracted folders.
 #include "mainwindow/mainwindow.h"
 #include "testenv.h"
+#include "windowfixture.h"
 #include "tools/gamedata.h"
 #include "transmog/installer.h"
 #include "ui_mainwindow.h"
@@ -51,24 +52,13 @@ int topLevelCount(const QStringList &paths)
     return tops.size();
 }
 
-struct Window
+struct Window : WindowFixture
 {
-    TestEnv env;
-    std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<MainWindow> w;
-    Ui::MainWindow *ui = nullptr;
-
     // `prepare` writes fixture folders and may change the settings before the window starts.
     template <typename Prepare>
     explicit Window(Prepare prepare)
+        : WindowFixture(prepare)
     {
-        env.setCompleteFolders();
-        env.writePlaceholders();
-        prepare(env);
-        answerer = std::make_unique<ModalAnswerer>();
-        w = std::make_unique<MainWindow>();
-        ui = w->form();
-        w->show();
         ui->comboBoxType->setCurrentIndex(1);
         answerer->clear(); // start-up check
     }

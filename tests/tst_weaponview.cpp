@@ -2,6 +2,7 @@
 // help text, driven through the widgets as a player would.
 #include "mainwindow/mainwindow.h"
 #include "testenv.h"
+#include "windowfixture.h"
 #include "ui_mainwindow.h"
 #include "widgets.h"
 
@@ -125,28 +126,9 @@ private:
     std::function<void()> onShow;
 };
 
-struct Window
+struct Window : WindowFixture
 {
-    TestEnv env;
-    std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<MainWindow> w;
-    Ui::MainWindow *ui = nullptr;
-
-    template <typename Prepare>
-    explicit Window(Prepare prepare)
-    {
-        env.setCompleteFolders();
-        env.writePlaceholders();
-        prepare(env);
-        answerer = std::make_unique<ModalAnswerer>();
-        w = std::make_unique<MainWindow>();
-        ui = w->form();
-        w->show();
-    }
-    Window()
-        : Window([](TestEnv &) {})
-    {
-    }
+    using WindowFixture::WindowFixture;
 
     void armorMode() { ui->comboBoxType->setCurrentIndex(0); }
     void weaponMode() { ui->comboBoxType->setCurrentIndex(1); }
