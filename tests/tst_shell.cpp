@@ -57,6 +57,7 @@ private Q_SLOTS:
     void creditHiddenOnlyForEnglish_data();
     void creditHiddenOnlyForEnglish();
     void fixedTextsStayEnglishUnderTranslation();
+    void helpLinksComeFromSettings();
 };
 
 void TestShell::programRunsAndExitsWithZeroWhenClosed()
@@ -427,6 +428,26 @@ void TestShell::fixedTextsStayEnglishUnderTranslation()
         QVERIFY(w.form()->labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestShell::helpLinksComeFromSettings()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    {
+        MainWindow w;
+        QVERIFY(w.form()->label->text().contains(QStringLiteral("Nexus tool webpage")));
+        QVERIFY(!w.form()->label->text().contains(QStringLiteral("<a ")));
+        QVERIFY(w.form()->label_9->text().contains(QStringLiteral("Tutorial video")));
+        QVERIFY(!w.form()->label_9->text().contains(QStringLiteral("<a ")));
+    }
+    env.setSetting(QLatin1String(gw::linkkeys::toolPage), QStringLiteral("https://example.org/tool"));
+    env.setSetting(QLatin1String(gw::linkkeys::weaponTutorial), QStringLiteral("https://example.org/video"));
+    MainWindow w;
+    QVERIFY(w.form()->label->text().contains(QStringLiteral("<a href=\"https://example.org/tool\">")));
+    QVERIFY(w.form()->label_9->text().contains(QStringLiteral("<a href=\"https://example.org/video\">")));
+    QVERIFY(w.form()->label->openExternalLinks());
 }
 
 QTEST_MAIN(TestShell)
