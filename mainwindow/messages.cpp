@@ -16,9 +16,22 @@ QString shortList(const QStringList &lines, int limit)
 
 QString stripEmptyLinks(QString html)
 {
+    // The link text stays; the anchor and the link look (underline, blue) go,
+    // so that nothing looks clickable that is not.
     static const QRegularExpression emptyAnchor(QStringLiteral("<a href=\"\">(.*?)</a>"),
                                                 QRegularExpression::DotMatchesEverythingOption);
-    return html.replace(emptyAnchor, QStringLiteral("\\1"));
+    static const QRegularExpression linkLook(QStringLiteral(" ?text-decoration: ?underline;| ?color: ?#0000ff;"));
+    QString out;
+    int last = 0;
+    QRegularExpressionMatchIterator it = emptyAnchor.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += html.mid(last, m.capturedStart() - last);
+        out += m.captured(1).remove(linkLook);
+        last = m.capturedEnd();
+    }
+    out += html.mid(last);
+    return out;
 }
 
 QString resolveLinkPlaceholder(const QString &html, const QString &url)

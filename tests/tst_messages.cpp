@@ -47,6 +47,9 @@ void TestMessages::linkTargets_data()
     QTest::newRow("address set") << html << "https://example.org/v?a=1&b=2"
                                  << "<p><a href=\"https://example.org/v?a=1&amp;b=2\"><span>Tutorial video</span></a></p>";
     QTest::newRow("no address: text without a link") << html << "" << "<p><span>Tutorial video</span></p>";
+    QTest::newRow("no address: the link look goes too")
+        << "<p><a href=\"%1\"><span style=\" text-decoration: underline; color:#0000ff;\">Video</span></a></p>" << ""
+        << "<p><span style=\"\">Video</span></p>";
     QTest::newRow("quotes cannot leave the attribute")
         << html << "x\" onclick=\"y" << "<p><a href=\"x&quot; onclick=&quot;y\"><span>Tutorial video</span></a></p>";
     QTest::newRow("markup in the address stays text")
