@@ -1,23 +1,24 @@
-// bench_install: how long the install of one armor look takes (stage each
-// piece into the work folder, rename, install into nativePC) next to a plain
-// `cp -r` of the same look folder, which is the floor for moving that many
-// bytes. Source, work folder and game folder lie in one temporary folder, on
-// one volume. Runs alternate between the two, destinations are cleared between
-// runs, and the medians are compared.
+// bench_install: how long the install of one armor look takes, the way the
+// armor transmog does it (per piece: plan the copy with its renames, then copy
+// each file straight into nativePC with the install record; the work folder is
+// removed before and after), next to a plain `cp -r` of the same look folder,
+// which is the floor for moving that many bytes. Source, work folder and game
+// folder lie in one temporary folder, on one volume. Runs alternate between
+// the two, destinations are cleared between runs, and the medians are compared.
 //
 // Last line: "ratio small=<x> large=<y>" (install median / cp median).
 
 #include "gamedata.h"
 
-#include "transmog/fileops.h"
 #include "transmog/installer.h"
-#include "transmog/renamer.h"
+#include "transmog/installplan.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -94,8 +95,7 @@ bool clearFolder(const QString &folder)
 // Seconds spent in each step of one install run.
 struct Phases
 {
-    double stage = 0;
-    double rename = 0;
+    double plan = 0;
     double install = 0;
     double cleanup = 0;
 };
@@ -107,27 +107,23 @@ double timeInstall(const QString &look, const QString &workFolder, const QString
     QElapsedTimer timer;
     timer.start();
     QElapsedTimer step;
+    step.start();
+    QDir(workFolder).removeRecursively();
+    phases.cleanup += step.nsecsElapsed() / 1e9;
     for (const char *piece : kPieces) {
         const QString word = QLatin1String(piece);
-        const QString staged = workFolder + QLatin1Char('/') + word;
         step.start();
-        const gw::CopyResult copy = gw::copyFolderRecursively(look + QLatin1Char('/') + word, staged, true);
-        phases.stage += step.nsecsElapsed() / 1e9;
-        if (!copy.ok) {
-            out() << "error: staging failed: " << copy.error << "\n";
-            return -1;
-        }
-        step.start();
-        const gw::RenameResult rename = gw::renameModelFiles(staged, QStringLiteral("004"), QStringLiteral("0000"),
-                                                             false, true);
-        phases.rename += step.nsecsElapsed() / 1e9;
-        if (!rename.ok()) {
-            out() << "error: renaming failed: " << rename.errors.join(QLatin1Char('\n')) << "\n";
+        const gw::InstallPlan plan = gw::planPieceInstall(look + QLatin1Char('/') + word + QLatin1Char('/'),
+                                                          workFolder + QLatin1Char('/') + word + QLatin1Char('/'),
+                                                          QStringLiteral("004"), QStringLiteral("0000"), false, true);
+        phases.plan += step.nsecsElapsed() / 1e9;
+        if (!plan.ok()) {
+            out() << "error: planning failed: " << plan.copyError << plan.renameErrors.join(QLatin1Char('\n')) << "\n";
             return -1;
         }
         step.start();
         const gw::InstallOutcome install =
-            gw::installStagedFolder(staged, nativePc, QStringLiteral("pl/f_equip/pl004_0000/") + word);
+            gw::installPlannedFiles(plan, nativePc, QStringLiteral("pl/f_equip/pl004_0000/") + word);
         phases.install += step.nsecsElapsed() / 1e9;
         if (!install.ok()) {
             out() << "error: install failed: " << install.errors.join(QLatin1Char('\n')) << "\n";
@@ -190,8 +186,7 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
 
     QVector<double> installTimes;
     QVector<double> copyTimes;
-    QVector<double> stageTimes;
-    QVector<double> renameTimes;
+    QVector<double> planTimes;
     QVector<double> placeTimes;
     QVector<double> cleanupTimes;
     for (int run = 0; run < runs; ++run) {
@@ -203,10 +198,13 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
                 const double t = timeInstall(look, workFolder, nativePc, phases);
                 if (t < 0)
                     return -1;
-                stageTimes << phases.stage;
-                renameTimes << phases.rename;
+                planTimes << phases.plan;
                 placeTimes << phases.install;
                 cleanupTimes << phases.cleanup;
+                if (QFileInfo::exists(workFolder)) {
+                    out() << "error: the install left the work folder " << workFolder << "\n";
+                    return -1;
+                }
                 const int installed = countFiles(nativePc + QStringLiteral("/pl"));
                 const QString sample = nativePc + QStringLiteral("/pl/f_equip/pl004_0000/arm/mod/f_arm004_0000.mod3");
                 if (installed != written.size() || !QFile::exists(sample)) {
@@ -234,13 +232,12 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
 
     const double installMedian = median(installTimes);
     const double copyMedian = median(copyTimes);
-    out() << "  install (stage + rename + install): median " << QString::number(installMedian, 'f', 3)
+    out() << "  install (plan + copy into nativePC): median " << QString::number(installMedian, 'f', 3)
           << " s  [" << listOf(installTimes) << "]\n";
-    out() << "    of which stage (copy into the work folder) " << QString::number(median(stageTimes), 'f', 3)
-          << " s, rename " << QString::number(median(renameTimes), 'f', 3) << " s, install into nativePC "
-          << QString::number(median(placeTimes), 'f', 3) << " s, work folder removal "
-          << QString::number(median(cleanupTimes), 'f', 3) << " s (medians)\n";
-    out() << "  cp -r of the look folder:           median " << QString::number(copyMedian, 'f', 3) << " s  ["
+    out() << "    of which plan (walk, opening each file, renames) " << QString::number(median(planTimes), 'f', 3)
+          << " s, install into nativePC " << QString::number(median(placeTimes), 'f', 3)
+          << " s, work folder removal " << QString::number(median(cleanupTimes), 'f', 3) << " s (medians)\n";
+    out() << "  cp -r of the look folder:            median " << QString::number(copyMedian, 'f', 3) << " s  ["
           << listOf(copyTimes) << "]\n";
     out() << "  install / cp: " << QString::number(installMedian / copyMedian, 'f', 2) << "\n";
     out() << "  peak resident memory after " << label << " (VmHWM): " << peakResidentMemory() << "\n";

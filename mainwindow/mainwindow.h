@@ -19,7 +19,6 @@ class MainWindow;
 }
 namespace gw {
 struct CopyResult;
-struct RenameResult;
 } // namespace gw
 
 // Settings keys of the link targets, all empty by default. An empty address
@@ -102,7 +101,6 @@ private:
 
     // Installs and removal
     gw::CopyResult copyFolderRecursively(QString source, QString destination, bool overwrite);
-    gw::RenameResult renameModelFiles(QString pieceFolder, QString id, QString variant);
     QString oppositeGenderFolder(QString folder) const;
     QString gameFolderForChange();
     QString extractedFolderForInstall();

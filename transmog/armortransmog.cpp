@@ -7,6 +7,7 @@
 #include "mainwindow/waitcursor.h"
 #include "transmog/fileops.h"
 #include "transmog/installer.h"
+#include "transmog/installplan.h"
 #include "transmog/renamer.h"
 #include "ui_mainwindow.h"
 
@@ -17,12 +18,6 @@
 gw::CopyResult MainWindow::copyFolderRecursively(QString source, QString destination, bool overwrite)
 {
     return gw::copyFolderRecursively(source, destination, overwrite);
-}
-
-gw::RenameResult MainWindow::renameModelFiles(QString pieceFolder, QString id, QString variant)
-{
-    return gw::renameModelFiles(pieceFolder, id, variant, ui->checkBoxSwapGender->isChecked(),
-                                ui->radioButtonFemale->isChecked());
 }
 
 QString MainWindow::oppositeGenderFolder(QString folder) const
@@ -107,15 +102,18 @@ void MainWindow::transmog(bool temp)
             continue;
         }
 
+        // Each file is copied once, straight to its renamed place in the game
+        // folder; the plan gives the files, names and messages that staging
+        // the piece in the work folder and renaming it there would give.
         const QString staged = work + pieceFolder + QLatin1Char('/');
-        const gw::CopyResult copied = copyFolderRecursively(source, staged, true);
-        if (!copied.ok) {
-            failures << row.label + QStringLiteral(": ") + copied.error;
+        const gw::InstallPlan plan = gw::planPieceInstall(source, staged, row.targetId, row.targetVariant, swap,
+                                                          ui->radioButtonFemale->isChecked());
+        if (!plan.copyError.isEmpty()) {
+            failures << row.label + QStringLiteral(": ") + plan.copyError;
             continue;
         }
-        const gw::RenameResult renamed = renameModelFiles(staged, row.targetId, row.targetVariant);
-        if (!renamed.ok()) {
-            failures << row.label + QStringLiteral(": ") + renamed.errors.join(QLatin1Char('\n'));
+        if (!plan.renameErrors.isEmpty()) {
+            failures << row.label + QStringLiteral(": ") + plan.renameErrors.join(QLatin1Char('\n'));
             continue;
         }
 
@@ -127,7 +125,7 @@ void MainWindow::transmog(bool temp)
             gender = oppositeGenderFolder(gender);
 
         const gw::InstallOutcome outcome =
-            gw::installStagedFolder(staged, game + QStringLiteral("/nativePC"), target);
+            gw::installPlannedFiles(plan, game + QStringLiteral("/nativePC"), target);
         if (!outcome.ok())
             failures << row.label + QStringLiteral(": ") + outcome.errors.join(QLatin1Char('\n'));
         else if (outcome.installedFiles.isEmpty())

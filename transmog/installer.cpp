@@ -11,11 +11,19 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QSaveFile>
+#include <QRunnable>
 #include <QSet>
+#include <QThreadPool>
+#include <QVector>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 // The install record.
@@ -120,6 +128,27 @@ namespace {
         return kept.join(QLatin1Char('/'));
     }
 
+    // Whether cleanRelative gives `relative` back unchanged, told without
+    // building the cleaned path (the record holds thousands of them).
+    bool isCleanRelative(const QString &relative)
+    {
+        if (relative.isEmpty() || QDir::fromNativeSeparators(relative) != relative)
+            return false;
+        const QStringView text(relative);
+        int start = 0;
+        for (;;) {
+            const int slash = relative.indexOf(QLatin1Char('/'), start);
+            const QStringView part = text.mid(start, slash < 0 ? text.size() - start : slash - start);
+            if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+                return false;
+            if (start == 0 && part.compare(recordFolderName(), Qt::CaseInsensitive) == 0)
+                return false;
+            if (slash < 0)
+                return true;
+            start = slash + 1;
+        }
+    }
+
     qint64 modificationTime(const QFileInfo &info)
     {
         return info.lastModified().toMSecsSinceEpoch();
@@ -156,36 +185,29 @@ namespace {
         return relative == top || relative.startsWith(top + QLatin1Char('/'));
     }
 
-    // Reads the record. A missing record is an empty one. A record that cannot be
-    // understood is reported and left as it is: it may be the only list of what
-    // was installed and of which originals are kept.
-    bool loadRecord(const QString &root, Record &record, QString &error)
+    QString unreadableRecord(const QString &path, const QString &reason)
     {
-        record = Record();
-        const QString path = recordFilePath(root);
-        QFile file(path);
-        if (!file.exists())
-            return true;
+        return QCoreApplication::translate("MainWindow",
+                                           "The install record %1 cannot be read (%2). Nothing was changed. "
+                                           "Restore the file from a backup or move it aside, then try again.")
+            .arg(native(path), reason);
+    }
 
-        const QString unreadable
-            = QCoreApplication::translate("MainWindow",
-                                          "The install record %1 cannot be read (%2). Nothing was changed. "
-                                          "Restore the file from a backup or move it aside, then try again.");
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = unreadable.arg(native(path), file.errorString());
-            return false;
-        }
+    // Reads the record from its text; `reason` says what is wrong with a text
+    // that is not a record.
+    bool parseRecord(const QByteArray &text, Record &record, QString &reason)
+    {
         QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
         if (parseError.error != QJsonParseError::NoError) {
-            error = unreadable.arg(native(path), parseError.errorString());
+            reason = parseError.errorString();
             return false;
         }
         const QString malformed = QCoreApplication::translate("MainWindow", "unexpected content");
         const QJsonObject top = document.object();
         if (!document.isObject() || top.value(QLatin1String("format")).toInt() != RecordFormat
             || !top.value(QLatin1String("files")).isObject() || !top.value(QLatin1String("folders")).isArray()) {
-            error = unreadable.arg(native(path), malformed);
+            reason = malformed;
             return false;
         }
 
@@ -197,8 +219,8 @@ namespace {
             const QJsonValue pending = object.value(QLatin1String("pending"));
             const QJsonValue backup = object.value(QLatin1String("backup"));
             if (!it.value().isObject() || !size.isDouble() || !mtime.isDouble() || !pending.isBool() || !backup.isBool()
-                || cleanRelative(it.key()) != it.key()) {
-                error = unreadable.arg(native(path), malformed);
+                || !isCleanRelative(it.key())) {
+                reason = malformed;
                 return false;
             }
             Entry entry;
@@ -210,12 +232,67 @@ namespace {
         }
         const QJsonArray folders = top.value(QLatin1String("folders")).toArray();
         for (const QJsonValue &value : folders) {
-            if (!value.isString() || cleanRelative(value.toString()) != value.toString()) {
-                error = unreadable.arg(native(path), malformed);
+            if (!value.isString() || !isCleanRelative(value.toString())) {
+                reason = malformed;
                 return false;
             }
             record.folders.insert(value.toString());
         }
+        return true;
+    }
+
+    // The record file as this process last wrote or read it, and what it says.
+    // Installs come in series, one per armor piece, each reading the record
+    // the one before wrote; parsing it again each time costs more than the
+    // rest of an install's bookkeeping. The cached record is only used when
+    // the file holds exactly the cached text.
+    struct RecordCache
+    {
+        QString path;
+        QByteArray text;
+        Record record;
+    };
+
+    QMutex recordCacheMutex;
+    RecordCache recordCache;
+
+    void rememberRecord(const QString &path, const QByteArray &text, const Record &record)
+    {
+        const QMutexLocker lock(&recordCacheMutex);
+        recordCache.path = path;
+        recordCache.text = text;
+        recordCache.record = record;
+    }
+
+    // Reads the record. A missing record is an empty one. A record that cannot be
+    // understood is reported and left as it is: it may be the only list of what
+    // was installed and of which originals are kept.
+    bool loadRecord(const QString &root, Record &record, QString &error)
+    {
+        record = Record();
+        const QString path = recordFilePath(root);
+        QFile file(path);
+        if (!file.exists())
+            return true;
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = unreadableRecord(path, file.errorString());
+            return false;
+        }
+        const QByteArray text = file.readAll();
+        {
+            const QMutexLocker lock(&recordCacheMutex);
+            if (recordCache.path == path && recordCache.text == text) {
+                record = recordCache.record;
+                return true;
+            }
+        }
+        QString reason;
+        if (!parseRecord(text, record, reason)) {
+            record = Record();
+            error = unreadableRecord(path, reason);
+            return false;
+        }
+        rememberRecord(path, text, record);
         return true;
     }
 
@@ -243,6 +320,94 @@ namespace {
             dir.rmdir(base);
     }
 
+    // Appends `text` as the inside of a JSON string, escaped as QJsonDocument
+    // escapes it.
+    void appendJsonString(QByteArray &out, const QString &text)
+    {
+        static const char hex[] = "0123456789abcdef";
+        const auto escape = [&out](char16_t unit) {
+            out += "\\u";
+            out += hex[(unit >> 12) & 0xf];
+            out += hex[(unit >> 8) & 0xf];
+            out += hex[(unit >> 4) & 0xf];
+            out += hex[unit & 0xf];
+        };
+        const int size = text.size();
+        const QChar *units = text.constData();
+        const auto plain = [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != QLatin1Char('"') && c != QLatin1Char('\\');
+        };
+        if (std::all_of(units, units + size, plain)) {
+            // The usual path: printable ASCII, copied as it is.
+            const int at = out.size();
+            out.resize(at + size);
+            std::transform(units, units + size, out.data() + at, [](QChar c) { return char(c.unicode()); });
+            return;
+        }
+        for (int i = 0; i < size; ++i) {
+            const char16_t unit = units[i].unicode();
+            if (unit < 0x80) {
+                switch (unit) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default:
+                    if (unit < 0x20)
+                        escape(unit);
+                    else
+                        out += char(unit);
+                }
+            } else if (QChar::isHighSurrogate(unit) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+                out += QStringView(text).mid(i, 2).toUtf8();
+                ++i;
+            } else if (QChar::isSurrogate(unit)) {
+                escape(unit); // a lone half of a pair has no UTF-8 form
+            } else {
+                out += QStringView(text).mid(i, 1).toUtf8();
+            }
+        }
+    }
+
+    // The record as JSON text, laid out as QJsonDocument::Indented lays it out.
+    // Written directly: building a QJsonObject of thousands of entries and
+    // turning it into text takes many times longer, twice per install.
+    QByteArray recordText(const Record &record)
+    {
+        QByteArray out;
+        out.reserve(128 + record.files.size() * 160 + record.folders.size() * 64);
+        out += "{\n    \"files\": {\n";
+        for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
+            const Entry &entry = it.value();
+            out += "        \"";
+            appendJsonString(out, it.key());
+            out += "\": {\n            \"backup\": ";
+            out += entry.backup ? "true" : "false";
+            out += ",\n            \"mtime\": ";
+            out += QByteArray::number(entry.mtime);
+            out += ",\n            \"pending\": ";
+            out += entry.pending ? "true" : "false";
+            out += ",\n            \"size\": ";
+            out += QByteArray::number(entry.size);
+            out += std::next(it) == record.files.constEnd() ? "\n        }\n" : "\n        },\n";
+        }
+        out += "    },\n    \"folders\": [\n";
+        QStringList folders = record.folders.values();
+        folders.sort();
+        for (int i = 0; i < folders.size(); ++i) {
+            out += "        \"";
+            appendJsonString(out, folders.at(i));
+            out += i + 1 == folders.size() ? "\"\n" : "\",\n";
+        }
+        out += "    ],\n    \"format\": ";
+        out += QByteArray::number(RecordFormat);
+        out += "\n}\n";
+        return out;
+    }
+
     // Writes the record in one piece (the old one stays until the new one is
     // complete). An empty record is not kept: the record file, the empty
     // kept-originals tree and the record folder go away.
@@ -263,22 +428,6 @@ namespace {
             return true;
         }
 
-        QJsonObject files;
-        for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
-            QJsonObject object;
-            object.insert(QLatin1String("size"), static_cast<double>(it.value().size));
-            object.insert(QLatin1String("mtime"), static_cast<double>(it.value().mtime));
-            object.insert(QLatin1String("pending"), it.value().pending);
-            object.insert(QLatin1String("backup"), it.value().backup);
-            files.insert(it.key(), object);
-        }
-        QStringList folderList = record.folders.values();
-        folderList.sort();
-        QJsonObject top;
-        top.insert(QLatin1String("format"), RecordFormat);
-        top.insert(QLatin1String("files"), files);
-        top.insert(QLatin1String("folders"), QJsonArray::fromStringList(folderList));
-
         const QString cannotWrite = QCoreApplication::translate("MainWindow",
                                                                 "Could not write the install record %1 (%2). "
                                                                 "Check that the game folder is writable and not full.");
@@ -292,24 +441,115 @@ namespace {
             errors << cannotWrite.arg(native(path), file.errorString());
             return false;
         }
-        file.write(QJsonDocument(top).toJson(QJsonDocument::Indented));
+        const QByteArray text = recordText(record);
+        file.write(text);
         if (!file.commit()) {
             errors << cannotWrite.arg(native(path), file.errorString());
             return false;
         }
+        rememberRecord(path, text, record);
         return true;
     }
 
     // One file of an install, from staging to its final state in the record.
     struct Placement
     {
-        QString staged;        // absolute path of the staged file
+        QString source;        // absolute path of the file to put in place
         QString relative;      // target relative to nativePC
         bool hadEntry = false; // the record listed the target before this install
         Entry previous;        // that entry
+        bool existed = false;  // a file was at the target when the install began
         bool keptNow = false;  // this install copied the file there into backup/
         bool written = false;
+        qint64 size = -1;      // size and time of the written file, as the record keeps them
+        qint64 mtime = -1;
+        QString error;         // why it could not be put in place
     };
+
+    QString cannotWrite(const QString &target, const QString &reason)
+    {
+        return QCoreApplication::translate("MainWindow",
+                                           "Could not write %1 (%2). Check that the game folder is writable and "
+                                           "not full, then install again.")
+            .arg(native(target), reason);
+    }
+
+    QString cannotRead(const QString &source, const QString &reason)
+    {
+        return QCoreApplication::translate("MainWindow",
+                                           "Could not read \"%1\" (%2). Check that the file is still there and "
+                                           "that you may read it.")
+            .arg(native(source), reason);
+    }
+
+    // Streams `from` into the new file `to` through `buffer`, which keeps its
+    // size from one file to the next. QFile::copy is not used: it flushes every
+    // file to disk before returning, which makes an install of thousands of
+    // files many times slower; the record does not depend on the file data
+    // being on disk. A partly written file is removed again.
+    bool copyInto(const QString &from, const QString &to, QByteArray &buffer, QString &error)
+    {
+        constexpr int BufferSize = 1 << 20;
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            error = cannotRead(from, in.errorString());
+            return false;
+        }
+        QFile out(to);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            error = cannotWrite(to, out.errorString());
+            return false;
+        }
+        if (buffer.size() < BufferSize)
+            buffer.resize(BufferSize);
+        for (;;) {
+            const qint64 n = in.read(buffer.data(), BufferSize);
+            if (n == 0)
+                break;
+            if (n < 0 || out.write(buffer.constData(), n) != n) {
+                error = n < 0 ? cannotRead(from, in.errorString()) : cannotWrite(to, out.errorString());
+                out.close();
+                out.remove();
+                return false;
+            }
+        }
+        out.close();
+        if (out.error() != QFileDevice::NoError) {
+            error = cannotWrite(to, out.errorString());
+            out.remove();
+            return false;
+        }
+        return true;
+    }
+
+    // Threads that help the calling one with the files of an install.
+    constexpr int FileHelperThreads = 3;
+
+    QThreadPool *makeFileHelperPool()
+    {
+        auto *pool = new QThreadPool;
+        pool->setMaxThreadCount(FileHelperThreads);
+        return pool;
+    }
+
+    QThreadPool *fileHelperPool()
+    {
+        static const std::unique_ptr<QThreadPool> pool(makeFileHelperPool());
+        return pool.get();
+    }
+
+    // Puts the file of `placement` at `target`, which is free.
+    bool putInPlace(const Placement &placement, const QString &target, InstallTransfer transfer, QByteArray &buffer,
+                    QString &error)
+    {
+        if (transfer == InstallTransfer::Copy)
+            return copyInto(placement.source, target, buffer, error);
+        QFile source(placement.source);
+        if (source.rename(target))
+            return true;
+        error = cannotWrite(target, source.errorString());
+        return false;
+    }
 
     // Copies the file at `target` into the kept-originals tree.
     bool keepOriginal(const QString &root, const QString &relative, QString &error)
@@ -358,8 +598,48 @@ QString recordFolderName()
     return QStringLiteral(".garbwright");
 }
 
-InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &nativePc, const QString &relativeTarget,
-                                   int stopAfterFiles)
+void forEachFileInParallel(int count, const std::function<void(int, QByteArray &)> &work)
+{
+    constexpr int MinItemsPerThread = 8;
+    const int helpers = qBound(0, count / MinItemsPerThread - 1, FileHelperThreads);
+    std::atomic<int> next(0);
+    const auto run = [&]() {
+        QByteArray buffer;
+        for (int index = next++; index < count; index = next++)
+            work(index, buffer);
+    };
+    if (helpers == 0) {
+        run();
+        return;
+    }
+    // The helpers stay for a while, ready for the next piece of an install.
+    // What tells this thread that they are done is shared with them, so that
+    // it lives until the last one has let go of it.
+    struct Done
+    {
+        QMutex mutex;
+        QWaitCondition finished;
+        int running = 0;
+    };
+    const auto done = std::make_shared<Done>();
+    done->running = helpers;
+    QThreadPool *const pool = fileHelperPool();
+    for (int i = 0; i < helpers; ++i) {
+        pool->start(QRunnable::create([&run, done]() {
+            run();
+            const QMutexLocker lock(&done->mutex);
+            if (--done->running == 0)
+                done->finished.wakeAll();
+        }));
+    }
+    run();
+    const QMutexLocker lock(&done->mutex);
+    while (done->running > 0)
+        done->finished.wait(&done->mutex);
+}
+
+InstallOutcome installFiles(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget,
+                            InstallTransfer transfer, int stopAfterFiles)
 {
     InstallOutcome outcome;
     const QString root = cleanRoot(nativePc);
@@ -371,19 +651,10 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
                               .arg(native(root + QLatin1Char('/') + relativeTarget));
         return outcome;
     }
-
-    // The staged tree, in a fixed order.
-    const QString stagedRoot = QDir::cleanPath(QDir::fromNativeSeparators(stagedFolder));
-    const QDir stagedDir(stagedRoot);
-    QStringList stagedFiles;
-    if (stagedDir.exists()) {
-        QDirIterator it(stagedRoot, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            stagedFiles << stagedDir.relativeFilePath(it.next());
-    }
-    stagedFiles.sort();
-    if (stagedFiles.isEmpty())
+    if (files.isEmpty())
         return outcome;
+    std::sort(files.begin(), files.end(),
+              [](const InstallFile &a, const InstallFile &b) { return a.relative < b.relative; });
 
     Record record;
     QString error;
@@ -393,37 +664,46 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
     }
 
     // 1. Keep aside every file in the way that is not Garbwright's own and has
-    //    no kept copy yet.
-    QList<Placement> placements;
-    placements.reserve(stagedFiles.size());
-    for (const QString &file : stagedFiles) {
+    //    no kept copy yet. Each target folder is looked up once: no file of a
+    //    folder that is not there needs a look-up of its own.
+    QVector<Placement> placements;
+    placements.reserve(files.size());
+    QHash<QString, bool> folderIsThere;
+    for (const InstallFile &file : std::as_const(files)) {
         Placement placement;
-        placement.staged = stagedRoot + QLatin1Char('/') + file;
-        placement.relative = targetBase + QLatin1Char('/') + file;
+        placement.source = file.source;
+        placement.relative = targetBase + QLatin1Char('/') + file.relative;
         const auto found = record.files.constFind(placement.relative);
         placement.hadEntry = found != record.files.constEnd();
         if (placement.hadEntry)
             placement.previous = found.value();
 
-        const QString target = absolutePath(root, placement.relative);
-        const QFileInfo info(target);
-        if (info.isDir()) {
-            outcome.errors << QCoreApplication::translate("MainWindow",
-                                                          "Could not install %1: a folder of that name is in the way. "
-                                                          "Move it aside and install again.")
-                                  .arg(native(target));
-            continue;
-        }
-        if (info.exists() && !alreadyCovered(root, placement, info)) {
-            if (!keepOriginal(root, placement.relative, error)) {
-                outcome.errors << QCoreApplication::translate(
-                                      "MainWindow",
-                                      "Could not keep a copy of %1 in %2 (%3). The file was left as it is; "
-                                      "check that the game folder is writable and install again.")
-                                      .arg(native(target), native(backupPath(root, placement.relative)), error);
+        const QString parent = parentOf(placement.relative);
+        auto there = folderIsThere.constFind(parent);
+        if (there == folderIsThere.constEnd())
+            there = folderIsThere.insert(parent, QFileInfo(absolutePath(root, parent)).isDir());
+        if (there.value()) {
+            const QString target = absolutePath(root, placement.relative);
+            const QFileInfo info(target);
+            if (info.isDir()) {
+                outcome.errors << QCoreApplication::translate("MainWindow",
+                                                              "Could not install %1: a folder of that name is in "
+                                                              "the way. Move it aside and install again.")
+                                      .arg(native(target));
                 continue;
             }
-            placement.keptNow = true;
+            placement.existed = info.exists();
+            if (placement.existed && !alreadyCovered(root, placement, info)) {
+                if (!keepOriginal(root, placement.relative, error)) {
+                    outcome.errors << QCoreApplication::translate(
+                                          "MainWindow",
+                                          "Could not keep a copy of %1 in %2 (%3). The file was left as it is; "
+                                          "check that the game folder is writable and install again.")
+                                          .arg(native(target), native(backupPath(root, placement.relative)), error);
+                    continue;
+                }
+                placement.keptNow = true;
+            }
         }
         placements << placement;
     }
@@ -433,7 +713,7 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
     QStringList neededFolders;
     {
         QSet<QString> seen;
-        for (const Placement &placement : placements) {
+        for (const Placement &placement : std::as_const(placements)) {
             for (QString folder = parentOf(placement.relative); !folder.isEmpty() && !seen.contains(folder);
                  folder = parentOf(folder)) {
                 seen.insert(folder);
@@ -443,11 +723,11 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
     }
     sortDeepestFirst(neededFolders);
     std::reverse(neededFolders.begin(), neededFolders.end());
-    for (const QString &folder : neededFolders) {
+    for (const QString &folder : std::as_const(neededFolders)) {
         if (!QFileInfo::exists(absolutePath(root, folder)))
             record.folders.insert(folder);
     }
-    for (const Placement &placement : placements) {
+    for (const Placement &placement : std::as_const(placements)) {
         Entry entry = placement.previous;
         entry.pending = true;
         entry.size = -1;
@@ -458,7 +738,7 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
     if (!saveRecord(root, record, outcome.errors)) {
         // Without a record nothing may be replaced; the copies just taken are
         // not referred to by anything.
-        for (const Placement &placement : placements) {
+        for (const Placement &placement : std::as_const(placements)) {
             if (placement.keptNow)
                 QFile::remove(backupPath(root, placement.relative));
         }
@@ -466,7 +746,7 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
         return outcome;
     }
     QSet<QString> failedFolders;
-    for (const QString &folder : neededFolders) {
+    for (const QString &folder : std::as_const(neededFolders)) {
         const QString path = absolutePath(root, folder);
         if (!QDir().mkpath(path)) {
             failedFolders.insert(folder);
@@ -478,51 +758,55 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
         }
     }
 
-    // 3. Put the files in place.
-    int attempted = 0;
-    for (Placement &placement : placements) {
-        if (stopAfterFiles >= 0 && attempted >= stopAfterFiles)
-            return outcome;
-        ++attempted;
-        const QString target = absolutePath(root, placement.relative);
+    // 3. Put the files in place. Each placement has a target of its own and
+    //    every folder is there, so several are put in place at a time; what
+    //    each gave is then reported in their order.
+    const int attempts = stopAfterFiles >= 0 ? qMin(stopAfterFiles, placements.size()) : placements.size();
+    Placement *const items = placements.data();
+    forEachFileInParallel(attempts, [&](int index, QByteArray &buffer) {
+        Placement &placement = items[index];
         if (failedFolders.contains(parentOf(placement.relative)))
-            continue; // already reported with the folder
-        QFile existing(target);
-        if (existing.exists() && !existing.remove()) {
-            outcome.errors << QCoreApplication::translate("MainWindow",
-                                                          "Could not replace %1: it could not be removed (%2). "
-                                                          "Close any program that uses it and install again.")
-                                  .arg(native(target), existing.errorString());
-            continue;
+            return; // already reported with the folder
+        const QString target = absolutePath(root, placement.relative);
+        if (placement.existed) {
+            QFile existing(target);
+            if (!existing.remove()) {
+                placement.error = QCoreApplication::translate("MainWindow",
+                                                              "Could not replace %1: it could not be removed (%2). "
+                                                              "Close any program that uses it and install again.")
+                                      .arg(native(target), existing.errorString());
+                return;
+            }
         }
-        QFile staged(placement.staged);
-        if (!staged.rename(target)) {
-            outcome.errors << QCoreApplication::translate(
-                                  "MainWindow",
-                                  "Could not write %1 (%2). Check that the game folder is writable and not full, "
-                                  "then install again.")
-                                  .arg(native(target), staged.errorString());
-            continue;
-        }
+        if (!putInPlace(placement, target, transfer, buffer, placement.error))
+            return;
+        const QFileInfo info(target);
         placement.written = true;
-        outcome.installedFiles << placement.relative;
+        placement.size = info.size();
+        placement.mtime = modificationTime(info);
+    });
+    for (int index = 0; index < attempts; ++index) {
+        const Placement &placement = items[index];
+        if (placement.written)
+            outcome.installedFiles << placement.relative;
+        else if (!placement.error.isEmpty())
+            outcome.errors << placement.error;
     }
-    if (stopAfterFiles >= 0 && attempted >= stopAfterFiles)
+    if (stopAfterFiles >= 0 && attempts >= stopAfterFiles)
         return outcome;
 
     // 4. Complete the record: size and time of what was written; for a file
     //    that could not be written, the state the record had before when the
     //    old file is still there, otherwise only what the kept copy needs.
-    for (const Placement &placement : placements) {
-        const QString target = absolutePath(root, placement.relative);
-        const QFileInfo info(target);
+    for (const Placement &placement : std::as_const(placements)) {
         Entry &entry = record.files[placement.relative];
         if (placement.written) {
             entry.pending = false;
-            entry.size = info.size();
-            entry.mtime = modificationTime(info);
+            entry.size = placement.size;
+            entry.mtime = placement.mtime;
             continue;
         }
+        const QFileInfo info(absolutePath(root, placement.relative));
         if (info.exists()) {
             if (placement.keptNow)
                 QFile::remove(backupPath(root, placement.relative)); // the original is still in place
@@ -538,13 +822,31 @@ InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &n
             record.files.remove(placement.relative);
         }
     }
-    // Folders that were recorded but could not be created are not there to remove.
-    for (const QString &folder : neededFolders) {
+    // Folders that were recorded but could not be created are not there to
+    // remove. The others were there or were made in step 2.
+    for (const QString &folder : std::as_const(failedFolders)) {
         if (!QFileInfo::exists(absolutePath(root, folder)))
             record.folders.remove(folder);
     }
     saveRecord(root, record, outcome.errors);
     return outcome;
+}
+
+InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &nativePc, const QString &relativeTarget,
+                                   int stopAfterFiles)
+{
+    // The staged tree, relative to the staged folder.
+    const QString stagedRoot = QDir::cleanPath(QDir::fromNativeSeparators(stagedFolder));
+    QList<InstallFile> files;
+    if (!stagedFolder.isEmpty()) {
+        const int prefix = stagedRoot.endsWith(QLatin1Char('/')) ? stagedRoot.size() : stagedRoot.size() + 1;
+        QDirIterator it(stagedRoot, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.append({path, path.mid(prefix)});
+        }
+    }
+    return installFiles(files, nativePc, relativeTarget, InstallTransfer::Move, stopAfterFiles);
 }
 
 RemovalOutcome removeInstalled(const QString &nativePc, const QString &topFolder)

@@ -1,8 +1,12 @@
 #ifndef GARBWRIGHT_INSTALLER_H
 #define GARBWRIGHT_INSTALLER_H
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace gw {
 
@@ -28,6 +32,34 @@ struct InstallOutcome
 // record, as a crash would (used by the tests).
 InstallOutcome installStagedFolder(const QString &stagedFolder, const QString &nativePc,
                                    const QString &relativeTarget, int stopAfterFiles = -1);
+
+// One file for installFiles: the file to put in place and where it goes,
+// relative to the install's target folder ("/"-separated, no "." or ".."
+// parts, as a folder listing gives them).
+struct InstallFile
+{
+    QString source;
+    QString relative;
+};
+
+// How installFiles puts a file in place: Move uses the source up (a rename
+// where it can be one), Copy streams it and leaves the source as it is.
+enum class InstallTransfer { Move, Copy };
+
+// The install behind installStagedFolder, for a given list of files (each
+// relative path once): the same checks, the same record and the same kept
+// originals, reported in the order of the relative paths. Several files are
+// put in place at a time. installStagedFolder is this with the staged tree
+// and Move.
+InstallOutcome installFiles(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget,
+                            InstallTransfer transfer, int stopAfterFiles = -1);
+
+// Calls work(index, buffer) for every index below `count`, on up to four
+// threads (the calling one included), each passing a buffer of its own; returns
+// when all are done. For work on many files: a thread handling a file mostly
+// waits for the system (opening, creating, the file system's journal), so more
+// threads than cores still pay off. `work` must be safe to run concurrently.
+void forEachFileInParallel(int count, const std::function<void(int index, QByteArray &buffer)> &work);
 
 struct RemovalOutcome
 {
