@@ -113,7 +113,9 @@ void MainWindow::transmog(bool temp)
             continue;
         }
         if (!plan.renameErrors.isEmpty()) {
-            failures << row.label + QStringLiteral(": ") + plan.renameErrors.join(QLatin1Char('\n'));
+            failures << row.label + QStringLiteral(": ") + plan.renameErrors.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                            + tr("This piece was not installed: two of its files would get the same name. Check "
+                                 "the look's folder in the extracted data.");
             continue;
         }
 

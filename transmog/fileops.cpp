@@ -108,53 +108,18 @@ private:
         return true;
     }
 
-    // Streams `from` into a new file `to` through one fixed buffer, so memory
-    // use does not grow with the file size. QFile::copy would also flush every
-    // file to disk before returning, which makes copying a look of thousands
-    // of files many times slower than the copy itself; a copy cut short by a
-    // crash is simply made again by the next install. A partly written file is
-    // removed again.
     bool copyContent(const QString &from, const QString &to)
     {
-        QFile in(from);
-        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            return fail(QCoreApplication::translate("MainWindow",
-                                                    "Could not read \"%1\" (%2). Check that the file is still "
-                                                    "there and that you may read it.")
-                            .arg(nativePath(from), in.errorString()));
+        QString reason;
+        switch (streamCopy(from, to, buffer, &reason)) {
+        case StreamFailure::None:
+            return true;
+        case StreamFailure::Read:
+            return fail(readFailureMessage(from, reason));
+        case StreamFailure::Write:
+            break;
         }
-        QFile out(to);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            return failCopy(from, to, out.errorString());
-        }
-        buffer.resize(BufferSize);
-        for (;;) {
-            const qint64 n = in.read(buffer.data(), BufferSize);
-            if (n == 0)
-                break;
-            if (n < 0) {
-                out.close();
-                out.remove();
-                return fail(QCoreApplication::translate("MainWindow",
-                                                        "Could not read \"%1\" (%2). Check that the file is "
-                                                        "still there and that you may read it.")
-                                .arg(nativePath(from), in.errorString()));
-            }
-            if (out.write(buffer.constData(), n) != n) {
-                const QString reason = out.errorString();
-                out.close();
-                out.remove();
-                return failCopy(from, to, reason);
-            }
-        }
-        if (!out.flush()) {
-            const QString reason = out.errorString();
-            out.close();
-            out.remove();
-            return failCopy(from, to, reason);
-        }
-        out.close();
-        return true;
+        return failCopy(from, to, reason);
     }
 
     bool failCopy(const QString &from, const QString &to, const QString &reason)
@@ -192,7 +157,6 @@ private:
         return false;
     }
 
-    static constexpr int BufferSize = 1 << 20;
     const bool overwrite;
     CopyResult &result;
     QByteArray buffer;
@@ -215,6 +179,55 @@ CopyResult copyFolderRecursively(const QString &source, const QString &destinati
     QStringList ancestors;
     copier.copyFolder(source, destination, FolderCopier::folderState(destination), ancestors);
     return result;
+}
+
+QString readFailureMessage(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "Could not read \"%1\" (%2). Check that the file is still there and that "
+                                       "you may read it.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason)
+{
+    constexpr int BufferSize = 1 << 20;
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *reason = in.errorString();
+        return StreamFailure::Read;
+    }
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        *reason = out.errorString();
+        return StreamFailure::Write;
+    }
+    if (buffer.size() < BufferSize)
+        buffer.resize(BufferSize);
+    StreamFailure failure = StreamFailure::None;
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), BufferSize);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            *reason = in.errorString();
+            failure = StreamFailure::Read;
+            break;
+        }
+        if (out.write(buffer.constData(), n) != n) {
+            *reason = out.errorString();
+            failure = StreamFailure::Write;
+            break;
+        }
+    }
+    out.close();
+    if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {
+        *reason = out.errorString();
+        failure = StreamFailure::Write;
+    }
+    if (failure != StreamFailure::None)
+        out.remove();
+    return failure;
 }
 
 } // namespace gw

@@ -1,6 +1,7 @@
 #ifndef GARBWRIGHT_FILEOPS_H
 #define GARBWRIGHT_FILEOPS_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,19 @@ struct CopyResult
 // A linked folder that resolves to a folder already on the current path is not
 // entered, so a link cycle cannot make the copy run away.
 CopyResult copyFolderRecursively(const QString &source, const QString &destination, bool overwrite);
+
+// "Could not read <path> (<reason>). ..." in the words every install uses.
+QString readFailureMessage(const QString &path, const QString &reason);
+
+enum class StreamFailure { None, Read, Write };
+
+// Streams `from` into the new file `to` (which must not exist yet) through
+// `buffer`, grown to a fixed size and reused from one file to the next, so
+// memory use does not grow with the file size. QFile::copy is not used: it
+// flushes every file to disk before returning, which makes copying thousands
+// of files many times slower. A partly written file is removed again. On
+// failure, `reason` gets the system's words.
+StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason);
 
 } // namespace gw
 

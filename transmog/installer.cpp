@@ -1,5 +1,7 @@
 #include "transmog/installer.h"
 
+#include "transmog/fileops.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -474,52 +476,22 @@ namespace {
             .arg(native(target), reason);
     }
 
-    QString cannotRead(const QString &source, const QString &reason)
-    {
-        return QCoreApplication::translate("MainWindow",
-                                           "Could not read \"%1\" (%2). Check that the file is still there and "
-                                           "that you may read it.")
-            .arg(native(source), reason);
-    }
-
-    // Streams `from` into the new file `to` through `buffer`, which keeps its
-    // size from one file to the next. QFile::copy is not used: it flushes every
-    // file to disk before returning, which makes an install of thousands of
-    // files many times slower; the record does not depend on the file data
-    // being on disk. A partly written file is removed again.
+    // Streams `from` into the new file `to`; the record does not depend on the
+    // file data being on disk, so nothing is flushed.
     bool copyInto(const QString &from, const QString &to, QByteArray &buffer, QString &error)
     {
-        constexpr int BufferSize = 1 << 20;
-        QFile in(from);
-        if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            error = cannotRead(from, in.errorString());
+        QString reason;
+        switch (streamCopy(from, to, buffer, &reason)) {
+        case StreamFailure::None:
+            return true;
+        case StreamFailure::Read:
+            error = readFailureMessage(from, reason);
             return false;
+        case StreamFailure::Write:
+            break;
         }
-        QFile out(to);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            error = cannotWrite(to, out.errorString());
-            return false;
-        }
-        if (buffer.size() < BufferSize)
-            buffer.resize(BufferSize);
-        for (;;) {
-            const qint64 n = in.read(buffer.data(), BufferSize);
-            if (n == 0)
-                break;
-            if (n < 0 || out.write(buffer.constData(), n) != n) {
-                error = n < 0 ? cannotRead(from, in.errorString()) : cannotWrite(to, out.errorString());
-                out.close();
-                out.remove();
-                return false;
-            }
-        }
-        out.close();
-        if (out.error() != QFileDevice::NoError) {
-            error = cannotWrite(to, out.errorString());
-            out.remove();
-            return false;
-        }
-        return true;
+        error = cannotWrite(to, reason);
+        return false;
     }
 
     // Threads that help the calling one with the files of an install.

@@ -1,5 +1,6 @@
 #include "transmog/installplan.h"
 
+#include "transmog/fileops.h"
 #include "transmog/renamer.h"
 
 #include <QCoreApplication>
@@ -169,11 +170,8 @@ void planRenames(InstallPlan &plan, const QString &stagedFolder, const QString &
             continue;
         const QString newKey = nameKey(newName);
         if (present.contains(newKey)) {
-            plan.renameErrors.append(QCoreApplication::translate(
-                                         "MainWindow",
-                                         "Could not rename \"%1\" to \"%2\": an entry of that name is already "
-                                         "there. It is installed under its old name.")
-                                         .arg(QDir::toNativeSeparators(stagedDir.absoluteFilePath(name)), newName));
+            plan.renameErrors.append(
+                renameCollisionMessage(QDir::toNativeSeparators(stagedDir.absoluteFilePath(name)), newName));
             continue;
         }
         present.remove(nameKey(name));
@@ -245,10 +243,7 @@ InstallPlan planPieceInstall(const QString &source, const QString &stagedFolder,
     if (stop < 0) {
         plan = renamed;
     } else {
-        plan.copyError = QCoreApplication::translate("MainWindow",
-                                                     "Could not read \"%1\" (%2). Check that the file is still "
-                                                     "there and that you may read it.")
-                             .arg(QDir::toNativeSeparators(files.at(stop).source), reasons.at(stop));
+        plan.copyError = readFailureMessage(files.at(stop).source, reasons.at(stop));
         cutAt(plan, walker, stop);
         renameAll(plan);
     }

@@ -62,16 +62,12 @@ void renameEntries(const QString &folder, RenamePass pass, const QString &id, co
         if (!dir.rename(name, newName)) {
             const QString oldPath = QDir::toNativeSeparators(dir.absoluteFilePath(name));
             if (entryExists(dir.absoluteFilePath(newName))) {
-                result.errors.append(QCoreApplication::translate(
-                                         "MainWindow",
-                                         "Could not rename \"%1\" to \"%2\": an entry of that name is already "
-                                         "there. It is installed under its old name.")
-                                         .arg(oldPath, newName));
+                result.errors.append(renameCollisionMessage(oldPath, newName));
             } else {
                 result.errors.append(QCoreApplication::translate(
                                          "MainWindow",
                                          "Could not rename \"%1\" to \"%2\". Close any program using it and "
-                                         "check that the folder is writable. It is installed under its old name.")
+                                         "check that the folder is writable.")
                                          .arg(oldPath, newName));
             }
             continue;
@@ -81,6 +77,13 @@ void renameEntries(const QString &folder, RenamePass pass, const QString &id, co
 }
 
 } // namespace
+
+QString renameCollisionMessage(const QString &oldPath, const QString &newName)
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "Could not rename \"%1\" to \"%2\": an entry of that name is already there.")
+        .arg(oldPath, newName);
+}
 
 QString renamedModelEntry(const QString &name, RenamePass pass, const QString &id, const QString &variant,
                           bool swapGender, bool female)

@@ -19,6 +19,9 @@ enum class RenamePass { Mod, Sound };
 QString renamedModelEntry(const QString &name, RenamePass pass, const QString &id,
                           const QString &variant, bool swapGender, bool female);
 
+// The report of a rename refused because the new name is taken.
+QString renameCollisionMessage(const QString &oldPath, const QString &newName);
+
 struct RenameResult
 {
     QList<QPair<QString, QString>> renamed; // old name, new name (in the folder they were in)

@@ -19,9 +19,7 @@ void renameEntry(QDir &dir, const QString &oldName, const QString &newName, Rena
         return;
     const QString oldPath = QFileInfo(dir.absolutePath() + QLatin1Char('/') + oldName).absoluteFilePath();
     if (dir.exists(newName)) {
-        result.errors << QCoreApplication::translate(
-                             "MainWindow", "Could not rename \"%1\" to \"%2\": a file of that name is already there.")
-                             .arg(QDir::toNativeSeparators(oldPath), newName);
+        result.errors << renameCollisionMessage(QDir::toNativeSeparators(oldPath), newName);
         return;
     }
     if (!dir.rename(oldPath, newName)) {
