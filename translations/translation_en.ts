@@ -2745,7 +2745,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../transmog/armortransmog.cpp" line="+48"/>
+        <location filename="../transmog/armortransmog.cpp" line="+43"/>
         <source>Head</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2790,7 +2790,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+18"/>
+        <source>This piece was not installed: two of its files would get the same name. Check the look&apos;s folder in the extracted data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1: the look&apos;s folder %2 holds no files, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2900,13 +2905,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+17"/>
+        <location line="+96"/>
         <source>Could not read &quot;%1&quot; (%2). Check that the file is still there and that you may read it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-59"/>
         <source>Could not copy &quot;%1&quot; to &quot;%2&quot; (%3). Check that the destination folder is writable and that the disk is not full.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2921,27 +2925,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Could not copy &quot;%1&quot;: no destination folder was given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../transmog/installer.cpp" line="+171"/>
+        <location filename="../transmog/installer.cpp" line="+192"/>
         <source>The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a backup or move it aside, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>unexpected content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+213"/>
         <source>Could not remove the empty install record %1. Remove it by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+12"/>
         <source>Could not write the install record %1 (%2). Check that the game folder is writable and not full.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2951,7 +2955,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+94"/>
         <source>the folder %1 could not be created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2961,37 +2965,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+81"/>
         <source>Cannot install into %1: the target must be a folder inside the game&apos;s nativePC folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+41"/>
         <source>Could not install %1: a folder of that name is in the way. Move it aside and install again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Could not keep a copy of %1 in %2 (%3). The file was left as it is; check that the game folder is writable and install again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Could not create the folder %1. Check that the game folder is writable and that no file of that name is in the way.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Could not replace %1: it could not be removed (%2). Close any program that uses it and install again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-273"/>
         <source>Could not write %1 (%2). Check that the game folder is writable and not full, then install again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+357"/>
         <source>Cannot remove from %1: it must be a folder inside the game&apos;s nativePC folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3013,16 +3017,6 @@
     <message>
         <location line="+32"/>
         <source>Could not remove the empty folder %1. Remove it by hand.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../transmog/renamer.cpp" line="+65"/>
-        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;: an entry of that name is already there. It is installed under its old name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;. Close any program using it and check that the folder is writable. It is installed under its old name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4676,12 +4670,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../weapons/weaponinstall.cpp" line="+22"/>
-        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;: a file of that name is already there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../weapons/weaponinstall.cpp" line="+26"/>
         <source>Could not rename &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4728,6 +4717,16 @@
     <message>
         <location line="+1"/>
         <source>You can try the tool will swap all available models but you won&apos;t get result in game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../transmog/renamer.cpp" line="+67"/>
+        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;. Close any program using it and check that the folder is writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;: an entry of that name is already there.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
