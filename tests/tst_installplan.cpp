@@ -35,32 +35,12 @@ const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
 
 using Tree = QMap<QString, QString>;
 
-// Every entry below `root`, hidden ones included, links not followed: relative
-// path -> "dir" for a folder, otherwise the SHA-256 of the file's bytes. The
-// install record is left out; it is compared on its own.
+// A tree's entries and content hashes, without the install record (compared on its own).
 Tree snapshot(const QString &root)
 {
-    Tree tree;
-    const QDir base(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = base.relativeFilePath(path);
-        if (relative == gw::recordFolderName() + QStringLiteral("/installed.json"))
-            continue;
-        if (QFileInfo(path).isDir()) {
-            tree.insert(relative, QStringLiteral("dir"));
-            continue;
-        }
-        QFile file(path);
-        tree.insert(relative, file.open(QIODevice::ReadOnly)
-                                  ? QString::fromLatin1(
-                                      QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex())
-                                  : QStringLiteral("unreadable"));
-    }
-    return tree;
+    return treeSnapshot(root, {gw::recordFolderName() + QStringLiteral("/installed.json")});
 }
+
 
 QString recordPath(const QString &nativePc)
 {
@@ -85,20 +65,6 @@ QJsonObject recordWithoutTimes(const QString &nativePc)
     return top;
 }
 
-// Files and folders below `root`, relative, folders with a trailing "/", sorted.
-QStringList stagedEntries(const QString &root)
-{
-    QStringList entries;
-    const QDir base(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries << base.relativeFilePath(path) + (QFileInfo(path).isDir() ? QStringLiteral("/") : QString());
-    }
-    entries.sort();
-    return entries;
-}
 
 QStringList entriesOf(const gw::InstallPlan &plan)
 {
@@ -197,7 +163,7 @@ Route staged(const QString &source, const QString &stagedFolder, const QString &
     if (!copy.ok)
         route.errors << copy.error;
     route.errors << gw::renameModelFiles(stagedFolder, targetId, targetVariant, swap, female).errors;
-    route.entries = stagedEntries(stagedFolder);
+    route.entries = entriesBelow(stagedFolder);
     if (!copy.ok)
         return route;
     const gw::InstallOutcome outcome = gw::installStagedFolder(stagedFolder, nativePc, target, stopAfter);

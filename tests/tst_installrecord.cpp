@@ -21,31 +21,6 @@ namespace {
 
 using Tree = QMap<QString, QString>;
 
-// Every entry below `root`, hidden ones included: relative path -> "dir" for a
-// folder, otherwise the SHA-256 of the file's bytes.
-Tree snapshot(const QString &root)
-{
-    Tree tree;
-    const QDir base(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            tree.insert(base.relativeFilePath(path), QStringLiteral("dir"));
-            continue;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            tree.insert(base.relativeFilePath(path), QStringLiteral("unreadable"));
-            continue;
-        }
-        tree.insert(base.relativeFilePath(path),
-                    QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()));
-    }
-    return tree;
-}
 
 // The part of a tree below `top` (relative paths starting with top + "/").
 Tree subtree(const Tree &tree, const QString &top)
@@ -119,7 +94,7 @@ public:
         const QString folder = dir.path() + QStringLiteral("/reference%1").arg(++stagings);
         if (!buildTree(folder, lines))
             QTest::qFail("could not build the reference tree", __FILE__, __LINE__);
-        return snapshot(folder);
+        return treeSnapshot(folder);
     }
 
     QTemporaryDir dir;
@@ -233,7 +208,7 @@ void TestInstallRecord::installThenRemoveRestoresExactly()
     QCOMPARE(removed.restoredFiles, restored);
     QCOMPARE(removed.keptChanged, QStringList());
     QCOMPARE(removed.foreignFilesLeft, foreign);
-    QCOMPARE(snapshot(game.nativePc), expected);
+    QCOMPARE(treeSnapshot(game.nativePc), expected);
 
     const gw::RemovalOutcome again = gw::removeInstalled(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
     QVERIFY2(again.ok(), qPrintable(again.errors.join(QLatin1Char('\n'))));
@@ -241,7 +216,7 @@ void TestInstallRecord::installThenRemoveRestoresExactly()
     QCOMPARE(again.restoredFiles, 0);
     QCOMPARE(again.keptChanged, QStringList());
     QCOMPARE(again.foreignFilesLeft, foreign);
-    QCOMPARE(snapshot(game.nativePc), expected);
+    QCOMPARE(treeSnapshot(game.nativePc), expected);
 }
 
 void TestInstallRecord::reinstallKeepsTheFirstOriginal_data()
@@ -266,7 +241,7 @@ void TestInstallRecord::reinstallKeepsTheFirstOriginal()
     if (originalExisted)
         QVERIFY(writeFile(game.path(file), original));
     QVERIFY(writeFile(game.path(target + QStringLiteral("/mod/unrelated.mod3")), "unrelated"));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
 
     gw::InstallOutcome first = gw::installStagedFolder(game.stage({QStringLiteral("mod/pl010_0002.mod3=first look")}),
                                                        game.nativePc, target);
@@ -290,7 +265,7 @@ void TestInstallRecord::reinstallKeepsTheFirstOriginal()
         QCOMPARE(readFile(game.path(file)), QByteArray("the player's edit of it, longer than both"));
         return;
     }
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
     if (originalExisted)
         QCOMPARE(readFile(game.path(file)), original);
 }
@@ -315,7 +290,7 @@ void TestInstallRecord::playerChangedFileIsKept()
     const QString changed = target + QStringLiteral("/mod/a.mod3");
     if (overPlayersFile)
         QVERIFY(writeFile(game.path(changed), "original"));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
 
     QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/a.mod3=look-one"), QStringLiteral("mod/b.mod3=b")}),
                                     game.nativePc, target)
@@ -340,7 +315,7 @@ void TestInstallRecord::playerChangedFileIsKept()
     QVERIFY2(last.ok(), qPrintable(last.errors.join(QLatin1Char('\n'))));
     QCOMPARE(last.keptChanged, QStringList());
     QCOMPARE(last.restoredFiles, overPlayersFile ? 1 : 0);
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
 }
 
 void TestInstallRecord::crashDuringInstall_data()
@@ -372,7 +347,7 @@ void TestInstallRecord::crashDuringInstall()
                       {target + QStringLiteral("/mod/b.mod3=player b"),
                        target + QStringLiteral("/sound/e.nbnk=player e, a bit longer"),
                        target + QStringLiteral("/mod/keep.txt=foreign neighbour")}));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
     const QStringList look
         = {QStringLiteral("mod/a.mod3=new a"), QStringLiteral("mod/b.mod3=new b"), QStringLiteral("mod/c.mrl3=new c"),
            QStringLiteral("sound/d.nbnk=new d"), QStringLiteral("sound/e.nbnk=new e")};
@@ -400,12 +375,12 @@ void TestInstallRecord::crashDuringInstall()
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.keptChanged, QStringList());
     QCOMPARE(removed.foreignFilesLeft, 3);
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
 
     const gw::RemovalOutcome again = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
     QVERIFY(again.ok());
     QCOMPARE(again.removedFiles + again.restoredFiles, 0);
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
 }
 
 void TestInstallRecord::interruptedRemoval_data()
@@ -429,7 +404,7 @@ void TestInstallRecord::interruptedRemoval()
     const QString target = QStringLiteral("pl/f_equip/pl004_0000/body");
     const QString file = target + QStringLiteral("/mod/body.mod3");
     QVERIFY(buildTree(game.nativePc, {file + QStringLiteral("=the player's original body")}));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
     const QStringList look = {QStringLiteral("mod/body.mod3=look"), QStringLiteral("mod/extra.mrl3=extra")};
     QVERIFY(gw::installStagedFolder(game.stage(look), game.nativePc, target).ok());
 
@@ -444,7 +419,7 @@ void TestInstallRecord::interruptedRemoval()
     const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.keptChanged, QStringList());
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
 }
 
 void TestInstallRecord::removingOneTopLeavesTheOther_data()
@@ -467,7 +442,7 @@ void TestInstallRecord::removingOneTopLeavesTheOther()
                       {armor + QStringLiteral("/mod/h.mod3=player armor"),
                        weapon + QStringLiteral("/bow006.mod3=player weapon"),
                        QStringLiteral("wp/bow/readme.txt=player note"), QStringLiteral("pl/readme.txt=player note")}));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
     QVERIFY(
         gw::installStagedFolder(game.stage({QStringLiteral("mod/h.mod3=armor look"), QStringLiteral("tex/h.tex=t")}),
                                 game.nativePc, armor)
@@ -476,14 +451,14 @@ void TestInstallRecord::removingOneTopLeavesTheOther()
                 game.stage({QStringLiteral("bow006.mod3=weapon look"), QStringLiteral("sub/bow006.mrl3=m")}),
                 game.nativePc, weapon)
                 .ok());
-    const Tree installed = snapshot(game.nativePc);
+    const Tree installed = treeSnapshot(game.nativePc);
 
     const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, removedTop);
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
     QCOMPARE(removed.foreignFilesLeft, 2);
-    const Tree after = snapshot(game.nativePc);
+    const Tree after = treeSnapshot(game.nativePc);
     QCOMPARE(subtree(after, removedTop), subtree(before, removedTop));
     QCOMPARE(subtree(after, otherTop), subtree(installed, otherTop));
     QVERIFY(QFileInfo::exists(recordPath(game.nativePc))); // the other folder's installs are still listed
@@ -492,7 +467,7 @@ void TestInstallRecord::removingOneTopLeavesTheOther()
     QVERIFY2(other.ok(), qPrintable(other.errors.join(QLatin1Char('\n'))));
     QCOMPARE(other.removedFiles, 2);
     QCOMPARE(other.restoredFiles, 1);
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
 }
 
 void TestInstallRecord::recordIsSelfContainedOnDisk()
@@ -502,7 +477,7 @@ void TestInstallRecord::recordIsSelfContainedOnDisk()
     Fixture game;
     const QString target = QStringLiteral("pl/m_equip/pl001_0000/wst");
     QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/mod/w.mod3=player w")}));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
     QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/w.mod3=look w"), QStringLiteral("mod/x.mod3=x")}),
                                     game.nativePc, target)
                 .ok());
@@ -520,7 +495,7 @@ void TestInstallRecord::recordIsSelfContainedOnDisk()
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
-    QCOMPARE(snapshot(moved), before);
+    QCOMPARE(treeSnapshot(moved), before);
 }
 
 void TestInstallRecord::unreadableRecordStopsEverything_data()
@@ -546,14 +521,14 @@ void TestInstallRecord::unreadableRecordStopsEverything()
     QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/mod/a.mod3=player a")}));
     QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/a.mod3=look a")}), game.nativePc, target).ok());
     QVERIFY(writeFile(recordPath(game.nativePc), content));
-    const Tree damaged = snapshot(game.nativePc);
+    const Tree damaged = treeSnapshot(game.nativePc);
     const QString expectedName = QDir::toNativeSeparators(recordPath(game.nativePc));
 
     const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
     QCOMPARE(removed.errors.size(), 1);
     QVERIFY2(removed.errors.first().contains(expectedName), qPrintable(removed.errors.first()));
     QCOMPARE(removed.removedFiles + removed.restoredFiles, 0);
-    QCOMPARE(snapshot(game.nativePc), damaged);
+    QCOMPARE(treeSnapshot(game.nativePc), damaged);
 
     const QString staged = game.stage({QStringLiteral("mod/a.mod3=another look"), QStringLiteral("mod/n.mod3=new")});
     const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
@@ -561,7 +536,7 @@ void TestInstallRecord::unreadableRecordStopsEverything()
     QVERIFY2(installed.errors.first().contains(expectedName), qPrintable(installed.errors.first()));
     QCOMPARE(installed.installedFiles, QStringList());
     QCOMPARE(filesBelow(staged).keys(), (QStringList{QStringLiteral("mod/a.mod3"), QStringLiteral("mod/n.mod3")}));
-    QCOMPARE(snapshot(game.nativePc), damaged);
+    QCOMPARE(treeSnapshot(game.nativePc), damaged);
 }
 
 void TestInstallRecord::fileThatCannotBeWrittenIsReported()
@@ -573,7 +548,7 @@ void TestInstallRecord::fileThatCannotBeWrittenIsReported()
     QVERIFY(buildTree(game.nativePc,
                       {target + QStringLiteral("/mod/lbg001.mod3/inside.txt=player folder"),
                        target + QStringLiteral("/mod/lbg001.mrl3=player material")}));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
     const QString staged
         = game.stage({QStringLiteral("mod/lbg001.mod3=model"), QStringLiteral("mod/lbg001.mrl3=material"),
                       QStringLiteral("tex/lbg001.tex=texture")});
@@ -592,7 +567,7 @@ void TestInstallRecord::fileThatCannotBeWrittenIsReported()
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
     QCOMPARE(removed.foreignFilesLeft, 2);
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
 }
 
 void TestInstallRecord::fileInTheWayOfAFolder()
@@ -621,7 +596,7 @@ void TestInstallRecord::fileInTheWayOfAFolder()
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 1);
     QCOMPARE(removed.foreignFilesLeft, 1);
-    QCOMPARE(snapshot(game.nativePc), expected);
+    QCOMPARE(treeSnapshot(game.nativePc), expected);
 }
 
 void TestInstallRecord::invalidTargetIsRefused_data()
@@ -639,7 +614,7 @@ void TestInstallRecord::invalidTargetIsRefused()
 
     Fixture game;
     QVERIFY(buildTree(game.nativePc, {QStringLiteral("pl/a.mod3=player a")}));
-    const Tree gameBefore = snapshot(game.dir.path() + QStringLiteral("/game"));
+    const Tree gameBefore = treeSnapshot(game.dir.path() + QStringLiteral("/game"));
     const QString staged = game.stage({QStringLiteral("a.mod3=look a")});
 
     const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
@@ -649,7 +624,7 @@ void TestInstallRecord::invalidTargetIsRefused()
 
     const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, target);
     QCOMPARE(removed.errors.size(), 1);
-    QCOMPARE(snapshot(game.dir.path() + QStringLiteral("/game")), gameBefore);
+    QCOMPARE(treeSnapshot(game.dir.path() + QStringLiteral("/game")), gameBefore);
 }
 
 void TestInstallRecord::nothingToDo()
@@ -657,7 +632,7 @@ void TestInstallRecord::nothingToDo()
     // No staged files and no record: nothing is written, not even the record folder.
     Fixture game;
     QVERIFY(buildTree(game.nativePc, {QStringLiteral("pl/f_equip/x.mod3=player"), QStringLiteral("pl/y.txt=player")}));
-    const Tree before = snapshot(game.nativePc);
+    const Tree before = treeSnapshot(game.nativePc);
 
     const gw::InstallOutcome empty = gw::installStagedFolder(game.stage({QStringLiteral("mod/")}), game.nativePc,
                                                              QStringLiteral("pl/f_equip/pl004_0000/helm"));
@@ -674,7 +649,7 @@ void TestInstallRecord::nothingToDo()
     const gw::RemovalOutcome noFolder = gw::removeInstalled(game.nativePc, QStringLiteral("wp"));
     QVERIFY(noFolder.ok());
     QCOMPARE(noFolder.foreignFilesLeft, 0);
-    QCOMPARE(snapshot(game.nativePc), before);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
 }
 
 QTEST_GUILESS_MAIN(TestInstallRecord)

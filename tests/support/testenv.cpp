@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -116,6 +117,30 @@ QStringList entriesBelow(const QString &root)
     }
     entries.sort();
     return entries;
+}
+
+QMap<QString, QString> treeSnapshot(const QString &root, const QStringList &leaveOut)
+{
+    QMap<QString, QString> tree;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        if (leaveOut.contains(relative))
+            continue;
+        if (it.fileInfo().isDir()) {
+            tree.insert(relative, QStringLiteral("dir"));
+            continue;
+        }
+        QFile file(path);
+        tree.insert(relative, file.open(QIODevice::ReadOnly)
+                                  ? QString::fromLatin1(
+                                      QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex())
+                                  : QStringLiteral("unreadable"));
+    }
+    return tree;
 }
 
 QMap<QString, QByteArray> filesBelow(const QString &root, const QString &skip)

@@ -57,6 +57,11 @@ QByteArray readFile(const QString &path);
 // sorted relative paths; folders end with "/". None for a missing folder.
 QStringList entriesBelow(const QString &root);
 
+// Every entry below `root` (hidden ones included, links not followed):
+// relative path -> "dir" for a folder, otherwise the SHA-256 of the file's
+// bytes ("unreadable" when it cannot be read). Paths in `leaveOut` are skipped.
+QMap<QString, QString> treeSnapshot(const QString &root, const QStringList &leaveOut = QStringList());
+
 // Every file below `root` (hidden ones included) by "/"-separated relative
 // path, with its content. Files below `skip` (relative) are left out.
 QMap<QString, QByteArray> filesBelow(const QString &root, const QString &skip = QString());
