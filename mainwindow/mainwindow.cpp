@@ -42,19 +42,21 @@ void MainWindow::initialise()
     refreshArmorsList(0);
     fillWeaponCatalogue();
 
-    const QString app = gw::applicationFolder();
-    previewFullPixmap.load(app + QStringLiteral("/armors/placeholder_armor.png"));
-    ui->labelFullArmorPreview->setFixedSize(192, 192);
-    previewHeadPixmap.load(app + QStringLiteral("/armors/placeholder_headgear.png"));
-    ui->labelAddHead->setFixedSize(192, 192);
-    previewBodyPixmap.load(app + QStringLiteral("/armors/placeholder_body.png"));
-    ui->labelAddBody->setFixedSize(192, 192);
-    previewArmPixmap.load(app + QStringLiteral("/armors/placeholder_gloves.png"));
-    ui->labelAddArm->setFixedSize(192, 192);
-    previewWstPixmap.load(app + QStringLiteral("/armors/placeholder_faulds.png"));
-    ui->labelAddWst->setFixedSize(192, 192);
-    previewLegPixmap.load(app + QStringLiteral("/armors/placeholder_leggings.png"));
-    ui->labelAddLeg->setFixedSize(192, 192);
+    const QString armors = gw::applicationFolder() + QStringLiteral("/armors/");
+    const struct {
+        QPixmap *pixmap;
+        const char *file;
+        QLabel *label;
+    } placeholders[] = {{&previewFullPixmap, "placeholder_armor.png", ui->labelFullArmorPreview},
+                        {&previewHeadPixmap, "placeholder_headgear.png", ui->labelAddHead},
+                        {&previewBodyPixmap, "placeholder_body.png", ui->labelAddBody},
+                        {&previewArmPixmap, "placeholder_gloves.png", ui->labelAddArm},
+                        {&previewWstPixmap, "placeholder_faulds.png", ui->labelAddWst},
+                        {&previewLegPixmap, "placeholder_leggings.png", ui->labelAddLeg}};
+    for (const auto &p : placeholders) {
+        p.pixmap->load(armors + QLatin1String(p.file));
+        p.label->setFixedSize(192, 192);
+    }
 
     clearTransmogPreview(false);
 

@@ -1,14 +1,12 @@
 // The armor install, the two removal buttons and the armor help.
 #include "mainwindow/mainwindow.h"
 
-#include "armor/armorcatalogue.h"
 #include "mainwindow/appfolder.h"
 #include "mainwindow/messages.h"
 #include "mainwindow/waitcursor.h"
 #include "transmog/fileops.h"
 #include "transmog/installer.h"
 #include "transmog/installplan.h"
-#include "transmog/renamer.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -68,8 +66,9 @@ void MainWindow::transmog(bool temp)
     const QString game = gameFolderForChange();
     if (game.isEmpty())
         return;
-    const QString extracted = settings->value(QStringLiteral("ExtractedFolder")).toString();
-    if (anyFromExtracted && extractedFolderForInstall().isEmpty())
+    // Only looks from the extracted data need the extracted folder; mod looks come from beside the program.
+    const QString extracted = anyFromExtracted ? extractedFolderForInstall() : QString();
+    if (anyFromExtracted && extracted.isEmpty())
         return;
 
     gw::WaitCursor wait;
