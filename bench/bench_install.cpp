@@ -1,17 +1,15 @@
 // bench_install: how long the install of one armor look takes, the way the
-// armor transmog does it (per piece: plan the copy with its renames, then copy
-// each file straight into nativePC with the install record; the work folder is
-// removed before and after), next to a plain `cp -r` of the same look folder,
-// which is the floor for moving that many bytes. Source, work folder and game
-// folder lie in one temporary folder, on one volume. Runs alternate between
+// armor transmog does it (per piece: plan the install with its renames, then
+// copy each file straight into nativePC through the install record), next to
+// a plain `cp -r` of the same look folder, which is the floor for moving that
+// many bytes. Source and game folder lie in one temporary folder, on one volume. Runs alternate between
 // the two, destinations are cleared between runs, and the medians are compared.
 //
 // Last line: "ratio small=<x> large=<y>" (install median / cp median).
 
 #include "gamedata.h"
 
-#include "transmog/installer.h"
-#include "transmog/installplan.h"
+#include "core/pipeline.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,42 +95,35 @@ struct Phases
 {
     double plan = 0;
     double install = 0;
-    double cleanup = 0;
 };
 
 // The install of the whole look, as the armor transmog does it. Returns the
 // seconds taken, or a negative value on failure.
-double timeInstall(const QString &look, const QString &workFolder, const QString &nativePc, Phases &phases)
+double timeInstall(const QString &look, const QString &nativePc, Phases &phases)
 {
     QElapsedTimer timer;
     timer.start();
     QElapsedTimer step;
-    step.start();
-    QDir(workFolder).removeRecursively();
-    phases.cleanup += step.nsecsElapsed() / 1e9;
     for (const char *piece : kPieces) {
         const QString word = QLatin1String(piece);
         step.start();
-        const gw::InstallPlan plan = gw::planPieceInstall(look + QLatin1Char('/') + word + QLatin1Char('/'),
-                                                          workFolder + QLatin1Char('/') + word + QLatin1Char('/'),
-                                                          QStringLiteral("004"), QStringLiteral("0000"), false, true);
+        const gw::InstallPlan plan = gw::planInstall(
+            {look + QLatin1Char('/') + word, QStringLiteral("pl/f_equip/pl004_0000/") + word,
+             gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)});
         phases.plan += step.nsecsElapsed() / 1e9;
         if (!plan.ok()) {
-            out() << "error: planning failed: " << plan.copyError << plan.renameErrors.join(QLatin1Char('\n')) << "\n";
+            out() << "error: planning failed: " << plan.result.problems.first().path << "\n";
             return -1;
         }
         step.start();
-        const gw::InstallOutcome install =
-            gw::installPlannedFiles(plan, nativePc, QStringLiteral("pl/f_equip/pl004_0000/") + word);
+        const gw::Result install = gw::installPlan(plan, nativePc);
         phases.install += step.nsecsElapsed() / 1e9;
         if (!install.ok()) {
-            out() << "error: install failed: " << install.errors.join(QLatin1Char('\n')) << "\n";
+            out() << "error: install failed: " << install.problems.first().path << " "
+                  << install.problems.first().reason << "\n";
             return -1;
         }
     }
-    step.start();
-    QDir(workFolder).removeRecursively();
-    phases.cleanup += step.nsecsElapsed() / 1e9;
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -162,7 +153,6 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
 {
     const QString root = base + QLatin1Char('/') + label;
     const QString extracted = root + QStringLiteral("/extracted");
-    const QString workFolder = root + QStringLiteral("/workdir");
     const QString game = root + QStringLiteral("/game");
     const QString nativePc = game + QStringLiteral("/nativePC");
     const QString cpDestination = root + QStringLiteral("/cp/pl068_0002");
@@ -188,23 +178,17 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
     QVector<double> copyTimes;
     QVector<double> planTimes;
     QVector<double> placeTimes;
-    QVector<double> cleanupTimes;
     for (int run = 0; run < runs; ++run) {
         // Alternate which goes first, so that neither always follows the other.
         for (int step = 0; step < 2; ++step) {
             const bool install = (step == 0) == (run % 2 == 0);
             if (install) {
                 Phases phases;
-                const double t = timeInstall(look, workFolder, nativePc, phases);
+                const double t = timeInstall(look, nativePc, phases);
                 if (t < 0)
                     return -1;
                 planTimes << phases.plan;
                 placeTimes << phases.install;
-                cleanupTimes << phases.cleanup;
-                if (QFileInfo::exists(workFolder)) {
-                    out() << "error: the install left the work folder " << workFolder << "\n";
-                    return -1;
-                }
                 const int installed = countFiles(nativePc + QStringLiteral("/pl"));
                 const QString sample = nativePc + QStringLiteral("/pl/f_equip/pl004_0000/arm/mod/f_arm004_0000.mod3");
                 if (installed != written.size() || !QFile::exists(sample)) {
@@ -235,8 +219,7 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
     out() << "  install (plan + copy into nativePC): median " << QString::number(installMedian, 'f', 3)
           << " s  [" << listOf(installTimes) << "]\n";
     out() << "    of which plan (walk, opening each file, renames) " << QString::number(median(planTimes), 'f', 3)
-          << " s, install into nativePC " << QString::number(median(placeTimes), 'f', 3)
-          << " s, work folder removal " << QString::number(median(cleanupTimes), 'f', 3) << " s (medians)\n";
+          << " s, install into nativePC " << QString::number(median(placeTimes), 'f', 3) << " s (medians)\n";
     out() << "  cp -r of the look folder:            median " << QString::number(copyMedian, 'f', 3) << " s  ["
           << listOf(copyTimes) << "]\n";
     out() << "  install / cp: " << QString::number(installMedian / copyMedian, 'f', 2) << "\n";

@@ -1,9 +1,10 @@
 // Draws preview cards for the looks found in an extracted folder, so that a
 // demo built on synthetic data shows something in every preview.
 // Usage: democards <application folder> <extracted folder>
-#include "armor/armorcatalogue.h"
-#include "armor/armorset.h"
-#include "weapons/weaponcatalogue.h"
+#include "core/armortable.h"
+#include "core/model.h"
+#include "core/naming.h"
+#include "core/weapontable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,13 +62,13 @@ int main(int argc, char *argv[])
         const int hue = r.id * 37 + r.variant;
         const QString armors = appFolder + QStringLiteral("/armors/");
         card(QString::fromUtf8(r.name), look, 192, 192, hue)
-            .save(armors + armorSet::previewBaseName(QString::fromUtf8(r.name)) + QStringLiteral(".png"));
+            .save(armors + gw::ArmorEntry::previewBaseName(QString::fromUtf8(r.name)) + QStringLiteral(".png"));
         ++written;
         for (const char *piece : {r.head, r.body, r.arm, r.wst, r.leg}) {
             if (!piece || !*piece)
                 continue;
             card(QString::fromUtf8(piece), look, 144, 144, hue)
-                .save(armors + armorSet::previewBaseName(QString::fromUtf8(piece)) + QStringLiteral("_female.png"));
+                .save(armors + gw::ArmorEntry::previewBaseName(QString::fromUtf8(piece)) + QStringLiteral("_female.png"));
             ++written;
         }
     }

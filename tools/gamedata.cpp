@@ -1,7 +1,7 @@
 #include "gamedata.h"
 
-#include "armor/armorcatalogue.h"
-#include "weapons/weaponcatalogue.h"
+#include "core/armortable.h"
+#include "core/weapontable.h"
 
 #include <QByteArray>
 #include <QDebug>

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/result.h"
+
 namespace gw {
 
 // The lines one per row, at most `limit` of them, then "... and N more".
@@ -15,6 +17,12 @@ QString stripEmptyLinks(QString html);
 
 // Sets the target of the anchors written as <a href="%1"> in `html`.
 QString resolveLinkPlaceholder(const QString &html, const QString &url);
+
+// The sentence a player reads for a problem the core reports: what failed,
+// where, the system's reason, and what to do.
+QString describe(const Problem &problem);
+// One sentence per problem of `result`, in order.
+QStringList describe(const Result &result);
 
 } // namespace gw
 

@@ -1,4 +1,4 @@
-#include "mainwindow/appfolder.h"
+#include "core/appfolder.h"
 
 #include <QCoreApplication>
 

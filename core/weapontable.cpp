@@ -1,4 +1,4 @@
-#include "weapons/weaponcatalogue.h"
+#include "core/weapontable.h"
 
 #include <QtGlobal>
 
@@ -454,6 +454,13 @@ QString weaponTypeCode(int type)
     if (type < 0 || type >= kWeaponTypeCount)
         return QString();
     return QLatin1String(kWeaponTypes[type].code);
+}
+
+QString weaponCompanionCode(int type)
+{
+    if (type < 0 || type >= kWeaponTypeCount || !kWeaponTypes[type].companion)
+        return QString();
+    return QLatin1String(kWeaponTypes[type].companion);
 }
 
 } // namespace gw

@@ -1,4 +1,4 @@
-#include "transmog/fileops.h"
+#include "core/fileops.h"
 
 #include <QCoreApplication>
 #include <QDir>

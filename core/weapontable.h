@@ -1,5 +1,5 @@
-#ifndef GARBWRIGHT_WEAPONCATALOGUE_H
-#define GARBWRIGHT_WEAPONCATALOGUE_H
+#ifndef GARBWRIGHT_WEAPONTABLE_H
+#define GARBWRIGHT_WEAPONTABLE_H
 
 #include <QString>
 #include <QVector>
@@ -23,6 +23,10 @@ const QVector<WeaponSpec> &builtinWeapons();
 
 // Folder code of a weapon type ("two", "bow", ...), 0 to 13.
 QString weaponTypeCode(int type);
+
+// Folder code of the companion model of a weapon type's models ("ya" for the
+// bow), empty when they have none.
+QString weaponCompanionCode(int type);
 
 } // namespace gw
 

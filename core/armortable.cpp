@@ -1,4 +1,4 @@
-#include "armor/armorcatalogue.h"
+#include "core/armortable.h"
 
 #include <QDir>
 #include <QtGlobal>
@@ -552,14 +552,6 @@ const BuiltinArmor kBuiltinArmors[] = {
      QT_TRANSLATE_NOOP("MainWindow", "Samurai Leyered Greaves")},
 };
 
-// A mod name is used as one folder name below the mods folder; refuse names
-// that would point at the folder itself, its parent or somewhere deeper.
-bool isPlainEntryName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 } // namespace
 
 const BuiltinArmor *builtinArmors()
@@ -570,46 +562,6 @@ const BuiltinArmor *builtinArmors()
 int builtinArmorCount()
 {
     return static_cast<int>(std::size(kBuiltinArmors));
-}
-
-// Zeros go in front of the decimal text by the size of the number; a negative
-// number counts as small and gets the longest prefix (-1 gives "00-1").
-QString formatArmorId(int n)
-{
-    const QString digits = QString::number(n, 10);
-    if (n <= 9)
-        return QStringLiteral("00") + digits;
-    if (n <= 99)
-        return QStringLiteral("0") + digits;
-    return digits;
-}
-
-QString formatVariant(int n)
-{
-    const QString digits = QString::number(n, 10);
-    if (n <= 9)
-        return QStringLiteral("000") + digits;
-    if (n <= 99)
-        return QStringLiteral("00") + digits;
-    if (n <= 999)
-        return QStringLiteral("0") + digits;
-    return digits;
-}
-
-QStringList modFolderEntries(const QString &modsFolder)
-{
-    // An empty path would make QDir list the working folder.
-    if (modsFolder.isEmpty())
-        return {};
-    return QDir(modsFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
-}
-
-bool modHasPiece(const QString &modsFolder, const QString &modName, const QString &pieceWord)
-{
-    if (!isPlainEntryName(modName))
-        return false;
-    return QDir(QDir(modsFolder).absolutePath() + QLatin1Char('/') + modName + QLatin1Char('/') + pieceWord)
-        .exists();
 }
 
 } // namespace gw

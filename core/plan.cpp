@@ -1,0 +1,216 @@
+// Planning a look's install and installing the plan.
+#include "core/pipeline.h"
+
+#include "core/parallel.h"
+#include "core/record.h"
+#include "core/removal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+#include <utility>
+
+namespace gw {
+
+namespace {
+
+// Whether two names are the same entry: without regard to case on the file
+// systems Windows and macOS use by default.
+QString nameKey(const QString &name)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return name.toCaseFolded();
+#else
+    return name;
+#endif
+}
+
+QString below(const QString &relative, const QString &name)
+{
+    return relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+}
+
+// One entry of the walked look: a file, or a folder (with everything below it).
+struct Walked
+{
+    QString source;   // absolute path
+    QString relative; // below the look's folder
+    bool folder = false;
+};
+
+// Walks a look's folder: files first, then subfolders, each by name ignoring
+// case; hidden entries left out. A linked folder that leads back up the tree
+// or out of the look's folder is not entered.
+class LookWalker
+{
+public:
+    LookWalker(const QString &top, QList<Walked> &entries, QStringList &skippedLinks)
+        : topCanonical(QFileInfo(top).canonicalFilePath()), entries(entries), skippedLinks(skippedLinks)
+    {
+    }
+
+    void walk(const QString &folder, const QString &relative, QStringList &ancestors)
+    {
+        const QDir dir(folder); // default sort: by name, ignoring case
+        ancestors.append(QFileInfo(folder).canonicalFilePath());
+        const QFileInfoList list = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QList<QFileInfo> folders;
+        for (const QFileInfo &entry : list) {
+            if (entry.isDir())
+                folders.append(entry);
+            else
+                entries.append({entry.absoluteFilePath(), below(relative, entry.fileName()), false});
+        }
+        for (const QFileInfo &entry : std::as_const(folders)) {
+            const QString canonical = entry.canonicalFilePath();
+            const bool inside = canonical == topCanonical || canonical.startsWith(topCanonical + QLatin1Char('/'));
+            if (ancestors.contains(canonical) || (entry.isSymLink() && !inside)) {
+                skippedLinks.append(QDir::toNativeSeparators(entry.absoluteFilePath()));
+                continue;
+            }
+            const QString subRelative = below(relative, entry.fileName());
+            entries.append({entry.absoluteFilePath(), subRelative, true});
+            walk(entry.absoluteFilePath(), subRelative, ancestors);
+        }
+        ancestors.removeLast();
+    }
+
+private:
+    const QString topCanonical;
+    QList<Walked> &entries;
+    QStringList &skippedLinks;
+};
+
+// Renames the entries directly inside the renamed folder `folder` ("" for
+// the look's folder itself) one after the other, in the order the walk
+// listed them: a rename onto a name already there fails and the entry keeps
+// its name. A left-out entry goes with everything below it; a renamed folder
+// takes its content along.
+void renameIn(QList<Walked> &entries, const QString &folder, const RenameRule &rule, Result &result)
+{
+    const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+    QStringList names;
+    QSet<QString> present;
+    for (const Walked &entry : std::as_const(entries)) {
+        if (!entry.relative.startsWith(prefix))
+            continue;
+        const QString rest = entry.relative.mid(prefix.size());
+        if (rest.contains(QLatin1Char('/')))
+            continue;
+        names << rest;
+        present.insert(nameKey(rest));
+    }
+
+    QHash<QString, QString> renamed; // old name -> new name
+    QSet<QString> leftOut;
+    for (const QString &name : std::as_const(names)) {
+        const std::optional<QString> newName = rule.renamed(folder, name);
+        if (!newName) {
+            leftOut.insert(name);
+            continue;
+        }
+        if (*newName == name)
+            continue;
+        const QString newKey = nameKey(*newName);
+        if (newKey != nameKey(name) && present.contains(newKey)) {
+            const auto source = std::find_if(entries.cbegin(), entries.cend(), [&](const Walked &w) {
+                return w.relative == prefix + name;
+            });
+            result.add(ProblemKind::RenameCollision, QDir::toNativeSeparators(source->source), QString(), *newName);
+            continue;
+        }
+        present.remove(nameKey(name));
+        present.insert(newKey);
+        renamed.insert(name, *newName);
+    }
+    if (renamed.isEmpty() && leftOut.isEmpty())
+        return;
+
+    QList<Walked> kept;
+    kept.reserve(entries.size());
+    for (Walked entry : std::as_const(entries)) {
+        if (entry.relative.startsWith(prefix)) {
+            const int end = entry.relative.indexOf(QLatin1Char('/'), prefix.size());
+            const QString name = entry.relative.mid(prefix.size(), end < 0 ? -1 : end - prefix.size());
+            if (leftOut.contains(name)) {
+                if (!entry.folder)
+                    result.leftOut << QDir::toNativeSeparators(entry.source);
+                continue;
+            }
+            const auto found = renamed.constFind(name);
+            if (found != renamed.constEnd())
+                entry.relative = prefix + found.value() + (end < 0 ? QString() : entry.relative.mid(end));
+        }
+        kept.append(entry);
+    }
+    entries = kept;
+}
+
+} // namespace
+
+InstallPlan planInstall(const LookInstall &look)
+{
+    InstallPlan plan;
+    plan.target = look.target;
+    if (look.source.isEmpty() || !QFileInfo(look.source).isDir())
+        return plan;
+
+    QList<Walked> entries;
+    QStringList ancestors;
+    LookWalker(look.source, entries, plan.result.skippedLinks).walk(QFileInfo(look.source).absoluteFilePath(),
+                                                                    QString(), ancestors);
+    for (const QString &folder : look.rule.folders())
+        renameIn(entries, folder, look.rule, plan.result);
+
+    for (const Walked &entry : std::as_const(entries)) {
+        if (!entry.folder)
+            plan.files.append({entry.source, entry.relative});
+    }
+    std::sort(plan.files.begin(), plan.files.end(),
+              [](const InstallFile &a, const InstallFile &b) { return a.relative < b.relative; });
+
+    // Every file is opened once (several at a time): a permission check would
+    // miss files the system will not open for other reasons (one another
+    // program holds, a link to something unreadable).
+    const int count = plan.files.size();
+    QVector<QString> reasons(count);
+    QVector<char> unreadable(count, 0);
+    QString *const reasonAt = reasons.data();
+    char *const unreadableAt = unreadable.data();
+    const QList<InstallFile> &files = plan.files;
+    forEachFileInParallel(count, [&](int index, QByteArray &) {
+        QFile file(files.at(index).source);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            unreadableAt[index] = 1;
+            reasonAt[index] = file.errorString();
+        }
+    });
+    for (int i = 0; i < count; ++i) {
+        if (unreadable.at(i))
+            plan.result.add(ProblemKind::ReadFailed, QDir::toNativeSeparators(files.at(i).source), reasons.at(i));
+    }
+    return plan;
+}
+
+Result installPlan(const InstallPlan &plan, const QString &nativePc)
+{
+    Result result;
+    if (plan.files.isEmpty())
+        return result;
+    // What an earlier install put in this target goes first, so that two
+    // looks never mix in one model.
+    const Result removed = removeInstalled(nativePc, plan.target);
+    result.problems += removed.problems;
+    result.keptChanged += removed.keptChanged;
+    if (!removed.ok())
+        return result;
+    result.merge(installFiles(plan.files, nativePc, plan.target));
+    return result;
+}
+
+} // namespace gw

@@ -1,0 +1,436 @@
+#include "core/record.h"
+
+#include "core/testseam.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QMutex>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <iterator>
+
+// The install record.
+//
+// Every file Garbwright puts into the game's nativePC folder is listed in
+// <nativePC>/.garbwright/installed.json with its size and modification time as
+// they were right after writing. A file that was there before and that
+// Garbwright did not write is copied to <nativePC>/.garbwright/backup/<same
+// relative path> before it is replaced, once: that copy is never overwritten,
+// so the player's original survives any number of later installs. Folders an
+// install had to create are listed as well.
+//
+// An entry is written "pending" before its file is put in place and completed
+// after; a pending entry is treated as Garbwright's own file. With this order a
+// crash at any point leaves a record from which the removal can return the
+// folder to the state it had before the install.
+//
+// Removal deletes only the recorded files that still look as Garbwright wrote
+// them, puts the kept originals back, removes the recorded folders that became
+// empty and leaves everything else alone.
+
+namespace gw {
+
+QString recordFolderName()
+{
+    return QStringLiteral(".garbwright");
+}
+
+namespace record {
+
+const char *const RecordFileName = "installed.json";
+const char *const BackupFolderName = "backup";
+const int RecordFormat = 1;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString recordFolderPath(const QString &root)
+{
+    return root + QLatin1Char('/') + recordFolderName();
+}
+
+QString recordFilePath(const QString &root)
+{
+    return recordFolderPath(root) + QLatin1Char('/') + QLatin1String(RecordFileName);
+}
+
+QString backupRoot(const QString &root)
+{
+    return recordFolderPath(root) + QLatin1Char('/') + QLatin1String(BackupFolderName);
+}
+
+QString backupPath(const QString &root, const QString &relative)
+{
+    return backupRoot(root) + QLatin1Char('/') + relative;
+}
+
+QString absolutePath(const QString &root, const QString &relative)
+{
+    return root + QLatin1Char('/') + relative;
+}
+
+QString parentOf(const QString &relative)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : relative.left(slash);
+}
+
+QString cleanRoot(const QString &nativePc)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(nativePc));
+}
+
+// A folder below nativePC given by the caller, made "/"-separated without
+// leading or trailing separators. Empty when it does not name a folder
+// strictly inside nativePC that is free to use (no "..", not the record folder).
+QString cleanRelative(const QString &relative)
+{
+    const QStringList parts = QDir::fromNativeSeparators(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList kept;
+    for (const QString &part : parts) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String(".."))
+            return QString();
+        kept << part;
+    }
+    if (kept.isEmpty() || kept.first().compare(recordFolderName(), Qt::CaseInsensitive) == 0)
+        return QString();
+    return kept.join(QLatin1Char('/'));
+}
+
+// Whether cleanRelative gives `relative` back unchanged, told without
+// building the cleaned path (the record holds thousands of them).
+bool isCleanRelative(const QString &relative)
+{
+    if (relative.isEmpty() || QDir::fromNativeSeparators(relative) != relative)
+        return false;
+    const QStringView text(relative);
+    int start = 0;
+    for (;;) {
+        const int slash = relative.indexOf(QLatin1Char('/'), start);
+        const QStringView part = text.mid(start, slash < 0 ? text.size() - start : slash - start);
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+        if (start == 0 && part.compare(recordFolderName(), Qt::CaseInsensitive) == 0)
+            return false;
+        if (slash < 0)
+            return true;
+        start = slash + 1;
+    }
+}
+
+qint64 modificationTime(const QFileInfo &info)
+{
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+// The file on disk is the one the entry describes: written by Garbwright and
+// not changed since (a pending entry counts as written).
+bool isOurs(const Entry &entry, const QFileInfo &info)
+{
+    return entry.pending || (info.size() == entry.size && modificationTime(info) == entry.mtime);
+}
+
+bool isEmptyFolder(const QString &path)
+{
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+int depth(const QString &relative)
+{
+    return relative.count(QLatin1Char('/'));
+}
+
+void sortDeepestFirst(QStringList &folders)
+{
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
+        const int da = depth(a);
+        const int db = depth(b);
+        return da != db ? da > db : a > b;
+    });
+}
+
+bool isUnder(const QString &relative, const QString &top)
+{
+    return relative == top || relative.startsWith(top + QLatin1Char('/'));
+}
+
+// Reads the record from its text; `reason` says what is wrong with a text
+// that is not a record.
+bool parseRecord(const QByteArray &text, Record &record, QString &reason)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        reason = parseError.errorString();
+        return false;
+    }
+    const QString malformed = QCoreApplication::translate("MainWindow", "unexpected content");
+    const QJsonObject top = document.object();
+    if (!document.isObject() || top.value(QLatin1String("format")).toInt() != RecordFormat
+        || !top.value(QLatin1String("files")).isObject() || !top.value(QLatin1String("folders")).isArray()) {
+        reason = malformed;
+        return false;
+    }
+
+    const QJsonObject files = top.value(QLatin1String("files")).toObject();
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        const QJsonObject object = it.value().toObject();
+        const QJsonValue size = object.value(QLatin1String("size"));
+        const QJsonValue mtime = object.value(QLatin1String("mtime"));
+        const QJsonValue pending = object.value(QLatin1String("pending"));
+        const QJsonValue backup = object.value(QLatin1String("backup"));
+        if (!it.value().isObject() || !size.isDouble() || !mtime.isDouble() || !pending.isBool() || !backup.isBool()
+            || !isCleanRelative(it.key())) {
+            reason = malformed;
+            return false;
+        }
+        Entry entry;
+        entry.size = static_cast<qint64>(size.toDouble());
+        entry.mtime = static_cast<qint64>(mtime.toDouble());
+        entry.pending = pending.toBool();
+        entry.backup = backup.toBool();
+        record.files.insert(it.key(), entry);
+    }
+    const QJsonArray folders = top.value(QLatin1String("folders")).toArray();
+    for (const QJsonValue &value : folders) {
+        if (!value.isString() || !isCleanRelative(value.toString())) {
+            reason = malformed;
+            return false;
+        }
+        record.folders.insert(value.toString());
+    }
+    return true;
+}
+
+// The record file as this process last wrote or read it, and what it says.
+// Installs come in series, one per armor piece, each reading the record
+// the one before wrote; parsing it again each time costs more than the
+// rest of an install's bookkeeping. The cached record is only used when
+// the file holds exactly the cached text.
+struct RecordCache
+{
+    QString path;
+    QByteArray text;
+    Record record;
+};
+
+QMutex recordCacheMutex;
+RecordCache recordCache;
+
+void rememberRecord(const QString &path, const QByteArray &text, const Record &record)
+{
+    const QMutexLocker lock(&recordCacheMutex);
+    recordCache.path = path;
+    recordCache.text = text;
+    recordCache.record = record;
+}
+
+// Reads the record. A missing record is an empty one. A record that cannot be
+// understood is reported and left as it is: it may be the only list of what
+// was installed and of which originals are kept.
+bool load(const QString &root, Record &record, Result &result)
+{
+    record = Record();
+    const QString path = recordFilePath(root);
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.add(ProblemKind::RecordUnreadable, native(path), file.errorString());
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    {
+        const QMutexLocker lock(&recordCacheMutex);
+        if (recordCache.path == path && recordCache.text == text) {
+            record = recordCache.record;
+            return true;
+        }
+    }
+    QString reason;
+    if (!parseRecord(text, record, reason)) {
+        record = Record();
+        result.add(ProblemKind::RecordUnreadable, native(path), reason);
+        return false;
+    }
+    rememberRecord(path, text, record);
+    return true;
+}
+
+// Removes the empty folders of the kept-originals tree below `relative`
+// (the whole tree for an empty `relative`), deepest first. Folders that still
+// hold something stay.
+void pruneBackupTree(const QString &root, const QString &relative)
+{
+    const QString base = relative.isEmpty() ? backupRoot(root) : backupPath(root, relative);
+    if (!QFileInfo(base).isDir())
+        return;
+    QStringList folders;
+    QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QDir dir;
+    for (const QString &folder : folders) {
+        if (isEmptyFolder(folder))
+            dir.rmdir(folder);
+    }
+    if (isEmptyFolder(base))
+        dir.rmdir(base);
+}
+
+// Appends `text` as the inside of a JSON string, escaped as QJsonDocument
+// escapes it.
+void appendJsonString(QByteArray &out, const QString &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    const auto escape = [&out](char16_t unit) {
+        out += "\\u";
+        out += hex[(unit >> 12) & 0xf];
+        out += hex[(unit >> 8) & 0xf];
+        out += hex[(unit >> 4) & 0xf];
+        out += hex[unit & 0xf];
+    };
+    const int size = text.size();
+    const QChar *units = text.constData();
+    const auto plain = [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != QLatin1Char('"') && c != QLatin1Char('\\');
+    };
+    if (std::all_of(units, units + size, plain)) {
+        // The usual path: printable ASCII, copied as it is.
+        const int at = out.size();
+        out.resize(at + size);
+        std::transform(units, units + size, out.data() + at, [](QChar c) { return char(c.unicode()); });
+        return;
+    }
+    for (int i = 0; i < size; ++i) {
+        const char16_t unit = units[i].unicode();
+        if (unit < 0x80) {
+            switch (unit) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (unit < 0x20)
+                    escape(unit);
+                else
+                    out += char(unit);
+            }
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            out += QStringView(text).mid(i, 2).toUtf8();
+            ++i;
+        } else if (QChar::isSurrogate(unit)) {
+            escape(unit); // a lone half of a pair has no UTF-8 form
+        } else {
+            out += QStringView(text).mid(i, 1).toUtf8();
+        }
+    }
+}
+
+// The record as JSON text, laid out as QJsonDocument::Indented lays it out.
+// Written directly: building a QJsonObject of thousands of entries and
+// turning it into text takes many times longer, twice per install.
+QByteArray recordText(const Record &record)
+{
+    QByteArray out;
+    out.reserve(128 + record.files.size() * 160 + record.folders.size() * 64);
+    out += "{\n    \"files\": {\n";
+    for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
+        const Entry &entry = it.value();
+        out += "        \"";
+        appendJsonString(out, it.key());
+        out += "\": {\n            \"backup\": ";
+        out += entry.backup ? "true" : "false";
+        out += ",\n            \"mtime\": ";
+        out += QByteArray::number(entry.mtime);
+        out += ",\n            \"pending\": ";
+        out += entry.pending ? "true" : "false";
+        out += ",\n            \"size\": ";
+        out += QByteArray::number(entry.size);
+        out += std::next(it) == record.files.constEnd() ? "\n        }\n" : "\n        },\n";
+    }
+    out += "    },\n    \"folders\": [\n";
+    QStringList folders = record.folders.values();
+    folders.sort();
+    for (int i = 0; i < folders.size(); ++i) {
+        out += "        \"";
+        appendJsonString(out, folders.at(i));
+        out += i + 1 == folders.size() ? "\"\n" : "\",\n";
+    }
+    out += "    ],\n    \"format\": ";
+    out += QByteArray::number(RecordFormat);
+    out += "\n}\n";
+    return out;
+}
+
+// Writes the record in one piece (the old one stays until the new one is
+// complete). Every write and the commit are checked: a short write (a full
+// disk) must not replace a good record with a cut one. An empty record is not
+// kept: the record file, the empty kept-originals tree and the record folder go away.
+bool save(const QString &root, const Record &record, Result &result)
+{
+    const QString path = recordFilePath(root);
+    if (record.isEmpty()) {
+        if (QFile::exists(path) && !QFile::remove(path)) {
+            result.add(ProblemKind::RecordRemoveFailed, native(path));
+            return false;
+        }
+        pruneBackupTree(root, QString());
+        const QString folder = recordFolderPath(root);
+        if (QFileInfo(folder).isDir() && isEmptyFolder(folder))
+            QDir().rmdir(folder);
+        return true;
+    }
+
+    if (testseam::failRecordSave()) {
+        result.add(ProblemKind::RecordWriteFailed, native(path), QStringLiteral("No space left on device"));
+        return false;
+    }
+    if (!QDir().mkpath(recordFolderPath(root))) {
+        result.add(ProblemKind::RecordWriteFailed, native(path),
+                   QCoreApplication::translate("MainWindow", "the folder could not be created"));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.add(ProblemKind::RecordWriteFailed, native(path), file.errorString());
+        return false;
+    }
+    const QByteArray text = recordText(record);
+    if (file.write(text) != text.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        result.add(ProblemKind::RecordWriteFailed, native(path), reason);
+        return false;
+    }
+    if (!file.commit()) {
+        result.add(ProblemKind::RecordWriteFailed, native(path), file.errorString());
+        return false;
+    }
+    rememberRecord(path, text, record);
+    return true;
+}
+
+
+} // namespace record
+} // namespace gw

@@ -1,0 +1,58 @@
+#ifndef GARBWRIGHT_RESULT_H
+#define GARBWRIGHT_RESULT_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace gw {
+
+// What went wrong, as the core sees it. The window turns each into a sentence.
+enum class ProblemKind {
+    BadTarget,            // path: a target that is not a folder inside nativePC
+    ReadFailed,           // path, reason: a file of the look could not be read
+    WriteFailed,          // path, reason: a file could not be written in the game folder
+    ReplaceFailed,        // path, reason: the file in the way could not be removed
+    FolderInTheWay,       // path: a folder where a file goes
+    MakeFolderFailed,     // path
+    KeepFailed,           // path, other (the kept copy's path), reason
+    RecordUnreadable,     // path, reason
+    RecordWriteFailed,    // path, reason
+    RecordRemoveFailed,   // path
+    RenameCollision,      // path (the entry), other (the name it would get)
+    RemoveFailed,         // path, reason
+    KeptCopyMissing,      // path, other (the kept copy's path)
+    RestoreFailed,        // path, other (the kept copy's path), reason
+    FolderRemoveFailed,   // path
+};
+
+struct Problem
+{
+    ProblemKind kind;
+    QString path;   // native separators
+    QString reason; // the system's words, when it gave any
+    QString other;
+};
+
+// The one result of planning, installing and removing.
+struct Result
+{
+    QList<Problem> problems;
+    QStringList installedFiles;   // relative to nativePC, "/"-separated
+    QStringList leftOut;          // files of the look not installed because the target has no place for them
+    QStringList skippedLinks;     // linked folders of the look not entered
+    int removedFiles = 0;
+    int restoredFiles = 0;
+    QStringList keptChanged;      // recorded files the player changed, left in place (relative paths)
+    int foreignFilesLeft = 0;     // files Garbwright did not install, left in place
+
+    bool ok() const { return problems.isEmpty(); }
+    bool has(ProblemKind kind) const;
+    void add(ProblemKind kind, const QString &path, const QString &reason = QString(),
+             const QString &other = QString());
+    void merge(const Result &other);
+};
+
+} // namespace gw
+
+#endif

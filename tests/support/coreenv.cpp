@@ -1,0 +1,174 @@
+#include "coreenv.h"
+
+#include "core/appfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+TestEnv::TestEnv()
+{
+    root = dir.path();
+    app = root + QStringLiteral("/app");
+    game = root + QStringLiteral("/game");
+    extracted = root + QStringLiteral("/extracted");
+    for (const QString &sub : {QStringLiteral("/app/armors"), QStringLiteral("/app/mods"),
+                               QStringLiteral("/app/languages"), QStringLiteral("/app/weapons"),
+                               QStringLiteral("/game"), QStringLiteral("/extracted"), QStringLiteral("/settings")})
+        QDir().mkpath(root + sub);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Garbwright"));
+    QCoreApplication::setOrganizationDomain(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("velrond"));
+    const QString settingsDir = root + QStringLiteral("/settings");
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, settingsDir);
+        QSettings::setPath(format, QSettings::SystemScope, settingsDir + QStringLiteral("/system"));
+    }
+    gw::setApplicationFolder(app);
+}
+
+TestEnv::~TestEnv()
+{
+    gw::setApplicationFolder(QString());
+}
+
+void TestEnv::setSetting(const QString &key, const QVariant &value)
+{
+    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
+    s.setValue(key, value);
+}
+
+QVariant TestEnv::setting(const QString &key) const
+{
+    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
+    return s.value(key);
+}
+
+void TestEnv::removeSetting(const QString &key)
+{
+    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
+    s.remove(key);
+}
+
+void TestEnv::setCompleteFolders()
+{
+    QDir().mkpath(extracted + QStringLiteral("/pl"));
+    QDir().mkpath(extracted + QStringLiteral("/wp"));
+    setSetting(QStringLiteral("MHWFolder"), game);
+    setSetting(QStringLiteral("ExtractedFolder"), extracted);
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+QStringList entriesBelow(const QString &root)
+{
+    QStringList entries;
+    if (!QFileInfo(root).isDir())
+        return entries;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << base.relativeFilePath(path) + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    entries.sort();
+    return entries;
+}
+
+QMap<QString, QString> treeSnapshot(const QString &root, const QStringList &leaveOut)
+{
+    QMap<QString, QString> tree;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        if (leaveOut.contains(relative))
+            continue;
+        if (it.fileInfo().isDir()) {
+            tree.insert(relative, QStringLiteral("dir"));
+            continue;
+        }
+        QFile file(path);
+        tree.insert(relative, file.open(QIODevice::ReadOnly)
+                                  ? QString::fromLatin1(
+                                      QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex())
+                                  : QStringLiteral("unreadable"));
+    }
+    return tree;
+}
+
+QMap<QString, QByteArray> filesBelow(const QString &root, const QString &skip)
+{
+    QMap<QString, QByteArray> files;
+    if (!QFileInfo(root).isDir())
+        return files;
+    const QDir base(root);
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        if (!skip.isEmpty() && relative.startsWith(skip + QLatin1Char('/')))
+            continue;
+        files.insert(relative, readFile(path));
+    }
+    return files;
+}
+
+namespace {
+QMutex captureMutex;
+QStringList captured;
+QtMessageHandler previousHandler = nullptr;
+
+void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg) {
+        QMutexLocker lock(&captureMutex);
+        captured << message;
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+DebugCapture::DebugCapture()
+{
+    QMutexLocker lock(&captureMutex);
+    captured.clear();
+    previousHandler = qInstallMessageHandler(captureHandler);
+}
+
+DebugCapture::~DebugCapture()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+QStringList DebugCapture::lines() const
+{
+    QMutexLocker lock(&captureMutex);
+    return captured;
+}
+

@@ -1,0 +1,74 @@
+#ifndef GARBWRIGHT_COREENV_H
+#define GARBWRIGHT_COREENV_H
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fresh world for one test: a temporary application folder (armors/, mods/,
+// languages/, weapons/) that the program uses as its own, a settings store in
+// a temporary folder (never the user's), and empty game and extracted folders.
+class TestEnv
+{
+public:
+    TestEnv();
+    ~TestEnv();
+    TestEnv(const TestEnv &) = delete;
+    TestEnv &operator=(const TestEnv &) = delete;
+
+    QString root;      // everything below lives here
+    QString app;       // application folder
+    QString game;      // game folder (empty)
+    QString extracted; // extracted chunk folder (empty)
+
+    void setSetting(const QString &key, const QVariant &value);
+    QVariant setting(const QString &key) const;
+    void removeSetting(const QString &key);
+
+    // Both folder settings pointing at a game folder and an extracted folder
+    // that holds "pl" and "wp": a start with no message.
+    void setCompleteFolders();
+
+    // The six placeholder images in the application's armors/ folder (widget
+    // tests only: it draws with Qt Gui).
+    void writePlaceholders();
+
+    bool ok() const { return dir.isValid(); }
+
+private:
+    QTemporaryDir dir;
+};
+
+// Writes `content` to `path`, creating its folder.
+bool writeFile(const QString &path, const QByteArray &content);
+// The bytes of a file; "<missing>" when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// Every entry below `root` (hidden ones included, links not followed), as
+// sorted relative paths; folders end with "/". None for a missing folder.
+QStringList entriesBelow(const QString &root);
+
+// Every entry below `root` (hidden ones included, links not followed):
+// relative path -> "dir" for a folder, otherwise the SHA-256 of the file's
+// bytes ("unreadable" when it cannot be read). Paths in `leaveOut` are skipped.
+QMap<QString, QString> treeSnapshot(const QString &root, const QStringList &leaveOut = QStringList());
+
+// Every file below `root` (hidden ones included) by "/"-separated relative
+// path, with its content. Files below `skip` (relative) are left out.
+QMap<QString, QByteArray> filesBelow(const QString &root, const QString &skip = QString());
+
+// Collects Qt debug output while it lives.
+class DebugCapture
+{
+public:
+    DebugCapture();
+    ~DebugCapture();
+    QStringList lines() const;
+};
+
+#endif
