@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -51,6 +52,34 @@ std::optional<Problem> copyInto(const QString &from, const QString &to, QByteArr
         break;
     }
     return Problem{ProblemKind::WriteFailed, native(to), reason, QString()};
+}
+
+// The name a file is written under before it is renamed into place: hidden,
+// beside its place, so that the rename stays on one volume.
+QString partialName(const QString &target)
+{
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    return target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QStringLiteral(".garbwright-part");
+}
+
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// Renames `from` to `to`, replacing a file there in one step.
+bool replaceWith(const QString &from, const QString &to, QString &reason)
+{
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    if (!error)
+        return true;
+    reason = QString::fromLocal8Bit(error.message().c_str());
+    return false;
 }
 
 // Copies the file at `target` into the kept-originals tree.
@@ -210,17 +239,22 @@ Result installFiles(QList<InstallFile> files, const QString &nativePc, const QSt
         if (failedFolders.contains(parentOf(placement.relative)))
             return; // already reported with the folder
         const QString target = absolutePath(root, placement.relative);
-        if (placement.existed) {
-            QFile existing(target);
-            if (!existing.remove()) {
-                placement.problem = Problem{ProblemKind::ReplaceFailed, native(target), existing.errorString(),
-                                            QString()};
-                return;
-            }
-        }
-        placement.problem = copyInto(placement.source, target, buffer);
-        if (placement.problem)
+        // The file is written under a temporary name beside its place and
+        // then renamed over it: a failed or cut copy never sits under the real
+        // name, and the file that was there stays until the new one is whole.
+        const QString part = partialName(target);
+        placement.problem = copyInto(placement.source, part, buffer);
+        if (placement.problem) {
+            QFile::remove(part);
             return;
+        }
+        QString reason;
+        if (!replaceWith(part, target, reason)) {
+            QFile::remove(part);
+            placement.problem = Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed,
+                                        native(target), reason, QString()};
+            return;
+        }
         const QFileInfo info(target);
         placement.written = true;
         placement.size = info.size();

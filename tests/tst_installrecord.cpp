@@ -1,9 +1,12 @@
 // Install record, installer and removal: an install followed by a removal must
 // give the game folder back exactly as it was, whatever happened in between.
 
-#include "transmog/installer.h"
+#include "core/install.h"
+#include "core/record.h"
+#include "core/removal.h"
+#include "core/testseam.h"
 
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -20,6 +23,41 @@
 namespace {
 
 using Tree = QMap<QString, QString>;
+
+// A core result with its problems as lines (kind, path, reason, other), for
+// checks on what a message names.
+struct Outcome : gw::Result
+{
+    explicit Outcome(const gw::Result &result)
+        : gw::Result(result)
+    {
+        for (const gw::Problem &p : problems)
+            errors << QStringLiteral("%1 %2 (%3) %4").arg(int(p.kind)).arg(p.path, p.reason, p.other);
+    }
+    QStringList errors;
+};
+
+// Installs every file below `folder` into nativePc/`target`. With `stopAfter`
+// >= 0 the install stops dead after that many files, as a crash would.
+Outcome installStaged(const QString &folder, const QString &nativePc, const QString &target, int stopAfter = -1)
+{
+    QList<gw::InstallFile> files;
+    const QString root = QDir::cleanPath(folder);
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.append({path, path.mid(root.size() + 1)});
+    }
+    gw::testseam::setStopAfterFiles(stopAfter);
+    const gw::Result result = gw::installFiles(files, nativePc, target);
+    gw::testseam::setStopAfterFiles(-1);
+    return Outcome(result);
+}
+
+Outcome removeAll(const QString &nativePc, const QString &folder)
+{
+    return Outcome(gw::removeInstalled(nativePc, folder));
+}
 
 
 // The part of a tree below `top` (relative paths starting with top + "/").
@@ -184,7 +222,7 @@ void TestInstallRecord::installThenRemoveRestoresExactly()
     QVERIFY(buildTree(game.nativePc, before));
     const QString stagedFolder = game.stage(staged);
 
-    const gw::InstallOutcome installed = gw::installStagedFolder(stagedFolder, game.nativePc, target);
+    const Outcome installed = installStaged(stagedFolder, game.nativePc, target);
     QVERIFY2(installed.ok(), qPrintable(installed.errors.join(QLatin1Char('\n'))));
     QStringList expectedFiles;
     for (const QString &line : staged) {
@@ -197,12 +235,12 @@ void TestInstallRecord::installThenRemoveRestoresExactly()
     QStringList reported = installed.installedFiles;
     reported.sort();
     QCOMPARE(reported, expectedFiles);
-    QCOMPARE(filesBelow(stagedFolder).keys(), QStringList()); // moved, not copied
+    QCOMPARE(filesBelow(stagedFolder).size(), staged.size()); // copied: the look stays as it was
 
     QVERIFY(buildTree(game.nativePc, addedLater));
     const Tree expected = game.reference(before + addedLater);
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
+    const Outcome removed = removeAll(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, staged.size());
     QCOMPARE(removed.restoredFiles, restored);
@@ -210,7 +248,7 @@ void TestInstallRecord::installThenRemoveRestoresExactly()
     QCOMPARE(removed.foreignFilesLeft, foreign);
     QCOMPARE(treeSnapshot(game.nativePc), expected);
 
-    const gw::RemovalOutcome again = gw::removeInstalled(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
+    const Outcome again = removeAll(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
     QVERIFY2(again.ok(), qPrintable(again.errors.join(QLatin1Char('\n'))));
     QCOMPARE(again.removedFiles, 0);
     QCOMPARE(again.restoredFiles, 0);
@@ -243,19 +281,19 @@ void TestInstallRecord::reinstallKeepsTheFirstOriginal()
     QVERIFY(writeFile(game.path(target + QStringLiteral("/mod/unrelated.mod3")), "unrelated"));
     const Tree before = treeSnapshot(game.nativePc);
 
-    gw::InstallOutcome first = gw::installStagedFolder(game.stage({QStringLiteral("mod/pl010_0002.mod3=first look")}),
+    Outcome first = installStaged(game.stage({QStringLiteral("mod/pl010_0002.mod3=first look")}),
                                                        game.nativePc, target);
     QVERIFY(first.ok());
     if (playerChangesBetween) {
         QVERIFY(writeFile(game.path(file), "the player's edit of it, longer than both"));
         QVERIFY(setOldModificationTime(game.path(file)));
     }
-    gw::InstallOutcome second = gw::installStagedFolder(
+    Outcome second = installStaged(
         game.stage({QStringLiteral("mod/pl010_0002.mod3=second, different look")}), game.nativePc, target);
     QVERIFY2(second.ok(), qPrintable(second.errors.join(QLatin1Char('\n'))));
     QCOMPARE(readFile(game.path(file)), QByteArray("second, different look"));
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 1);
     QCOMPARE(removed.restoredFiles, originalExisted || playerChangesBetween ? 1 : 0);
@@ -292,14 +330,14 @@ void TestInstallRecord::playerChangedFileIsKept()
         QVERIFY(writeFile(game.path(changed), "original"));
     const Tree before = treeSnapshot(game.nativePc);
 
-    QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/a.mod3=look-one"), QStringLiteral("mod/b.mod3=b")}),
+    QVERIFY(installStaged(game.stage({QStringLiteral("mod/a.mod3=look-one"), QStringLiteral("mod/b.mod3=b")}),
                                     game.nativePc, target)
                 .ok());
     QVERIFY(writeFile(game.path(changed), edit));
     QVERIFY(setOldModificationTime(game.path(changed)));
 
     for (int run = 0; run < 2; ++run) {
-        const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+        const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
         QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
         QCOMPARE(removed.keptChanged, QStringList{changed});
         QCOMPARE(removed.removedFiles, run == 0 ? 1 : 0);
@@ -311,7 +349,7 @@ void TestInstallRecord::playerChangedFileIsKept()
 
     // Once the player deletes the edited file, the next removal finishes the job.
     QVERIFY(QFile::remove(game.path(changed)));
-    const gw::RemovalOutcome last = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome last = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY2(last.ok(), qPrintable(last.errors.join(QLatin1Char('\n'))));
     QCOMPARE(last.keptChanged, QStringList());
     QCOMPARE(last.restoredFiles, overPlayersFile ? 1 : 0);
@@ -352,14 +390,14 @@ void TestInstallRecord::crashDuringInstall()
         = {QStringLiteral("mod/a.mod3=new a"), QStringLiteral("mod/b.mod3=new b"), QStringLiteral("mod/c.mrl3=new c"),
            QStringLiteral("sound/d.nbnk=new d"), QStringLiteral("sound/e.nbnk=new e")};
     if (earlierInstall) {
-        QVERIFY(gw::installStagedFolder(
+        QVERIFY(installStaged(
                     game.stage({QStringLiteral("mod/b.mod3=earlier b"), QStringLiteral("mod/c.mrl3=earlier c"),
                                 QStringLiteral("tex/t.tex=earlier t")}),
                     game.nativePc, target)
                     .ok());
     }
 
-    const gw::InstallOutcome crashed = gw::installStagedFolder(game.stage(look), game.nativePc, target, stopAfter);
+    const Outcome crashed = installStaged(game.stage(look), game.nativePc, target, stopAfter);
     QVERIFY(crashed.ok());
     QCOMPARE(crashed.installedFiles.size(), stopAfter);
     QVERIFY(QFileInfo::exists(recordPath(game.nativePc)));
@@ -369,15 +407,15 @@ void TestInstallRecord::crashDuringInstall()
         QCOMPARE(readFile(game.path(target + QStringLiteral("/sound/e.nbnk"))), QByteArray("player e, a bit longer"));
 
     if (reinstall)
-        QVERIFY(gw::installStagedFolder(game.stage(look), game.nativePc, target).ok());
+        QVERIFY(installStaged(game.stage(look), game.nativePc, target).ok());
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.keptChanged, QStringList());
     QCOMPARE(removed.foreignFilesLeft, 3);
     QCOMPARE(treeSnapshot(game.nativePc), before);
 
-    const gw::RemovalOutcome again = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome again = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY(again.ok());
     QCOMPARE(again.removedFiles + again.restoredFiles, 0);
     QCOMPARE(treeSnapshot(game.nativePc), before);
@@ -406,7 +444,7 @@ void TestInstallRecord::interruptedRemoval()
     QVERIFY(buildTree(game.nativePc, {file + QStringLiteral("=the player's original body")}));
     const Tree before = treeSnapshot(game.nativePc);
     const QStringList look = {QStringLiteral("mod/body.mod3=look"), QStringLiteral("mod/extra.mrl3=extra")};
-    QVERIFY(gw::installStagedFolder(game.stage(look), game.nativePc, target).ok());
+    QVERIFY(installStaged(game.stage(look), game.nativePc, target).ok());
 
     QVERIFY(QFile::remove(game.path(file)));
     if (originalPutBack) {
@@ -414,9 +452,9 @@ void TestInstallRecord::interruptedRemoval()
         QVERIFY(QFile::rename(kept, game.path(file)));
     }
     if (reinstall)
-        QVERIFY(gw::installStagedFolder(game.stage(look), game.nativePc, target).ok());
+        QVERIFY(installStaged(game.stage(look), game.nativePc, target).ok());
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.keptChanged, QStringList());
     QCOMPARE(treeSnapshot(game.nativePc), before);
@@ -444,16 +482,16 @@ void TestInstallRecord::removingOneTopLeavesTheOther()
                        QStringLiteral("wp/bow/readme.txt=player note"), QStringLiteral("pl/readme.txt=player note")}));
     const Tree before = treeSnapshot(game.nativePc);
     QVERIFY(
-        gw::installStagedFolder(game.stage({QStringLiteral("mod/h.mod3=armor look"), QStringLiteral("tex/h.tex=t")}),
+        installStaged(game.stage({QStringLiteral("mod/h.mod3=armor look"), QStringLiteral("tex/h.tex=t")}),
                                 game.nativePc, armor)
             .ok());
-    QVERIFY(gw::installStagedFolder(
+    QVERIFY(installStaged(
                 game.stage({QStringLiteral("bow006.mod3=weapon look"), QStringLiteral("sub/bow006.mrl3=m")}),
                 game.nativePc, weapon)
                 .ok());
     const Tree installed = treeSnapshot(game.nativePc);
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, removedTop);
+    const Outcome removed = removeAll(game.nativePc, removedTop);
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
@@ -463,7 +501,7 @@ void TestInstallRecord::removingOneTopLeavesTheOther()
     QCOMPARE(subtree(after, otherTop), subtree(installed, otherTop));
     QVERIFY(QFileInfo::exists(recordPath(game.nativePc))); // the other folder's installs are still listed
 
-    const gw::RemovalOutcome other = gw::removeInstalled(game.nativePc, otherTop);
+    const Outcome other = removeAll(game.nativePc, otherTop);
     QVERIFY2(other.ok(), qPrintable(other.errors.join(QLatin1Char('\n'))));
     QCOMPARE(other.removedFiles, 2);
     QCOMPARE(other.restoredFiles, 1);
@@ -478,7 +516,7 @@ void TestInstallRecord::recordIsSelfContainedOnDisk()
     const QString target = QStringLiteral("pl/m_equip/pl001_0000/wst");
     QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/mod/w.mod3=player w")}));
     const Tree before = treeSnapshot(game.nativePc);
-    QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/w.mod3=look w"), QStringLiteral("mod/x.mod3=x")}),
+    QVERIFY(installStaged(game.stage({QStringLiteral("mod/w.mod3=look w"), QStringLiteral("mod/x.mod3=x")}),
                                     game.nativePc, target)
                 .ok());
 
@@ -491,7 +529,7 @@ void TestInstallRecord::recordIsSelfContainedOnDisk()
     const QString moved = game.dir.path() + QStringLiteral("/moved game/nativePC");
     QVERIFY(QDir().mkpath(QFileInfo(moved).absolutePath()));
     QVERIFY(QDir().rename(game.nativePc, moved));
-    const gw::RemovalOutcome removed = gw::removeInstalled(moved, QStringLiteral("pl"));
+    const Outcome removed = removeAll(moved, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
@@ -519,19 +557,19 @@ void TestInstallRecord::unreadableRecordStopsEverything()
     Fixture game;
     const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
     QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/mod/a.mod3=player a")}));
-    QVERIFY(gw::installStagedFolder(game.stage({QStringLiteral("mod/a.mod3=look a")}), game.nativePc, target).ok());
+    QVERIFY(installStaged(game.stage({QStringLiteral("mod/a.mod3=look a")}), game.nativePc, target).ok());
     QVERIFY(writeFile(recordPath(game.nativePc), content));
     const Tree damaged = treeSnapshot(game.nativePc);
     const QString expectedName = QDir::toNativeSeparators(recordPath(game.nativePc));
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
     QCOMPARE(removed.errors.size(), 1);
     QVERIFY2(removed.errors.first().contains(expectedName), qPrintable(removed.errors.first()));
     QCOMPARE(removed.removedFiles + removed.restoredFiles, 0);
     QCOMPARE(treeSnapshot(game.nativePc), damaged);
 
     const QString staged = game.stage({QStringLiteral("mod/a.mod3=another look"), QStringLiteral("mod/n.mod3=new")});
-    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    const Outcome installed = installStaged(staged, game.nativePc, target);
     QCOMPARE(installed.errors.size(), 1);
     QVERIFY2(installed.errors.first().contains(expectedName), qPrintable(installed.errors.first()));
     QCOMPARE(installed.installedFiles, QStringList());
@@ -553,16 +591,16 @@ void TestInstallRecord::fileThatCannotBeWrittenIsReported()
         = game.stage({QStringLiteral("mod/lbg001.mod3=model"), QStringLiteral("mod/lbg001.mrl3=material"),
                       QStringLiteral("tex/lbg001.tex=texture")});
 
-    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    const Outcome installed = installStaged(staged, game.nativePc, target);
     QCOMPARE(installed.errors.size(), 1);
     const QString blocked = QDir::toNativeSeparators(game.path(target + QStringLiteral("/mod/lbg001.mod3")));
     QVERIFY2(installed.errors.first().contains(blocked), qPrintable(installed.errors.first()));
     QCOMPARE(installed.installedFiles,
              (QStringList{target + QStringLiteral("/mod/lbg001.mrl3"), target + QStringLiteral("/tex/lbg001.tex")}));
-    QCOMPARE(filesBelow(staged).keys(), QStringList{QStringLiteral("mod/lbg001.mod3")});
+    QCOMPARE(filesBelow(staged).size(), 3); // copied: the look stays as it was
     QCOMPARE(readFile(game.path(target + QStringLiteral("/mod/lbg001.mod3/inside.txt"))), QByteArray("player folder"));
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("wp"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("wp"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
@@ -580,19 +618,19 @@ void TestInstallRecord::fileInTheWayOfAFolder()
     QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/sound=a file, not a folder")}));
     const QString staged = game.stage({QStringLiteral("mod/leg.mod3=model"), QStringLiteral("sound/leg.nbnk=bank")});
 
-    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    const Outcome installed = installStaged(staged, game.nativePc, target);
     QCOMPARE(installed.errors.size(), 1);
     const QString blocked = QDir::toNativeSeparators(game.path(target + QStringLiteral("/sound")));
     QVERIFY2(installed.errors.first().contains(blocked), qPrintable(installed.errors.first()));
     QCOMPARE(installed.installedFiles, QStringList{target + QStringLiteral("/mod/leg.mod3")});
-    QCOMPARE(filesBelow(staged).keys(), QStringList{QStringLiteral("sound/leg.nbnk")});
+    QCOMPARE(filesBelow(staged).size(), 2); // copied: the look stays as it was
 
     // The player clears the way and puts a file of their own where the failed one would have gone.
     QVERIFY(QFile::remove(game.path(target + QStringLiteral("/sound"))));
     QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/sound/leg.nbnk=the player's bank")}));
     const Tree expected = game.reference({target + QStringLiteral("/sound/leg.nbnk=the player's bank")});
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 1);
     QCOMPARE(removed.foreignFilesLeft, 1);
@@ -617,12 +655,12 @@ void TestInstallRecord::invalidTargetIsRefused()
     const Tree gameBefore = treeSnapshot(game.dir.path() + QStringLiteral("/game"));
     const QString staged = game.stage({QStringLiteral("a.mod3=look a")});
 
-    const gw::InstallOutcome installed = gw::installStagedFolder(staged, game.nativePc, target);
+    const Outcome installed = installStaged(staged, game.nativePc, target);
     QCOMPARE(installed.errors.size(), 1);
     QCOMPARE(installed.installedFiles, QStringList());
     QCOMPARE(filesBelow(staged).keys(), QStringList{QStringLiteral("a.mod3")});
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, target);
+    const Outcome removed = removeAll(game.nativePc, target);
     QCOMPARE(removed.errors.size(), 1);
     QCOMPARE(treeSnapshot(game.dir.path() + QStringLiteral("/game")), gameBefore);
 }
@@ -634,19 +672,19 @@ void TestInstallRecord::nothingToDo()
     QVERIFY(buildTree(game.nativePc, {QStringLiteral("pl/f_equip/x.mod3=player"), QStringLiteral("pl/y.txt=player")}));
     const Tree before = treeSnapshot(game.nativePc);
 
-    const gw::InstallOutcome empty = gw::installStagedFolder(game.stage({QStringLiteral("mod/")}), game.nativePc,
+    const Outcome empty = installStaged(game.stage({QStringLiteral("mod/")}), game.nativePc,
                                                              QStringLiteral("pl/f_equip/pl004_0000/helm"));
     QVERIFY(empty.ok());
     QCOMPARE(empty.installedFiles, QStringList());
-    const gw::InstallOutcome missing = gw::installStagedFolder(game.dir.path() + QStringLiteral("/no such folder"),
+    const Outcome missing = installStaged(game.dir.path() + QStringLiteral("/no such folder"),
                                                                game.nativePc, QStringLiteral("pl/f_equip"));
     QVERIFY(missing.ok());
 
-    const gw::RemovalOutcome removed = gw::removeInstalled(game.nativePc, QStringLiteral("pl"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY(removed.ok());
     QCOMPARE(removed.removedFiles + removed.restoredFiles, 0);
     QCOMPARE(removed.foreignFilesLeft, 2);
-    const gw::RemovalOutcome noFolder = gw::removeInstalled(game.nativePc, QStringLiteral("wp"));
+    const Outcome noFolder = removeAll(game.nativePc, QStringLiteral("wp"));
     QVERIFY(noFolder.ok());
     QCOMPARE(noFolder.foreignFilesLeft, 0);
     QCOMPARE(treeSnapshot(game.nativePc), before);

@@ -1,40 +1,26 @@
-// Renaming of the entries of a staged armor piece: the name rule on its own,
-// then the two passes over real folders.
+// The one rename rule for every kind of look: armor pieces (identifier and
+// variant in the names of "mod" and "sound"), weapon models and weapon parts
+// (the look's identifiers and its companion's), worked out from names alone.
 
-#include "transmog/renamer.h"
+#include "core/naming.h"
 
-#include "testenv.h"
-
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
-
-using gw::RenamePass;
-
-namespace {
-
-
-
-
-} // namespace
 
 class TestRename : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void renamedEntry_data();
-    void renamedEntry();
-    void renamesModAndSoundEntries();
-    void missingFoldersAreEmptyPasses();
-    void collisionIsReportedAndEntryKeepsItsName();
-    void failedRenameIsReported();
+    void armorEntry_data();
+    void armorEntry();
+    void armorRuleRenamesOnlyModAndSound();
+    void weaponEntry_data();
+    void weaponEntry();
+    void identifierTexts_data();
+    void identifierTexts();
 };
 
-void TestRename::renamedEntry_data()
+void TestRename::armorEntry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("soundPass");
@@ -59,8 +45,8 @@ void TestRename::renamedEntry_data()
                                     << "m_ab004_0000_x_y.dat";
     QTest::newRow("example 4") << "f_ab123_0001f_x.dat" << false << id << var << false << true
                                << "f_ab004_0000f_x.dat";
-    QTest::newRow("example 4 swap, marker inside") << "f_ab123_0001f_x.dat" << false << id << var << true << true
-                                                   << "m_ab004_0000m_x.dat";
+    QTest::newRow("example 4 swap, only the prefix") << "f_ab123_0001f_x.dat" << false << id << var << true << true
+                                                     << "m_ab004_0000f_x.dat";
     QTest::newRow("example 5 sound") << "f_ab123_0001_x.dat" << true << id << var << false << true
                                      << "f_ab004_0001_x.dat";
     QTest::newRow("example 5 sound swap") << "f_ab123_0001_x.dat" << true << id << var << true << true
@@ -88,14 +74,14 @@ void TestRename::renamedEntry_data()
 
     // Gender swap both ways; the other marker and names without one stay.
     QTest::newRow("male to female") << "m_arm068_0002m_x.tex" << false << id << var << true << false
-                                    << "f_arm004_0000f_x.tex";
-    QTest::newRow("female name, male chosen") << "f_arm068_0002.mod3" << false << id << var << true << false
-                                              << "f_arm004_0000.mod3";
-    QTest::newRow("male name, female chosen") << "m_arm068_0002.mod3" << false << id << var << true << true
-                                              << "m_arm004_0000.mod3";
-    QTest::newRow("no marker, swap") << "pl_arm068_0002.mod3" << false << id << var << true << true
+                                    << "f_arm004_0000m_x.tex";
+    QTest::newRow("f_ later in the name stays") << "m_arm068_0002_f_x.mod3" << false << id << var << true << false
+                                                << "f_arm004_0000_f_x.mod3";
+    QTest::newRow("prefix that is not a gender") << "mf_arm068_0002.mod3" << false << id << var << true << true
+                                                 << "mf_arm004_0000.mod3";
+    QTest::newRow("no prefix, swap") << "pl_arm068_0002.mod3" << false << id << var << true << true
                                      << "pl_arm004_0000.mod3";
-    QTest::newRow("no marker, sound swap") << "pl_arm068.epvsp" << true << id << var << true << false
+    QTest::newRow("no prefix, sound swap") << "pl_arm068.epvsp" << true << id << var << true << false
                                            << "pl_arm004.epvsp";
 
     // Too few parts: the parts that are there are renamed.
@@ -116,7 +102,7 @@ void TestRename::renamedEntry_data()
                                           << "readme123.txt";
 }
 
-void TestRename::renamedEntry()
+void TestRename::armorEntry()
 {
     QFETCH(QString, name);
     QFETCH(bool, soundPass);
@@ -125,135 +111,111 @@ void TestRename::renamedEntry()
     QFETCH(bool, swapGender);
     QFETCH(bool, female);
     QFETCH(QString, expected);
+    Q_UNUSED(female)
 
-    const RenamePass pass = soundPass ? RenamePass::Sound : RenamePass::Mod;
-    QCOMPARE(gw::renamedModelEntry(name, pass, id, variant, swapGender, female), expected);
+    const gw::RenameRule rule = gw::RenameRule::armorPiece(id, variant, swapGender);
+    const std::optional<QString> renamed = rule.renamed(soundPass ? QStringLiteral("sound") : QStringLiteral("mod"), name);
+    QVERIFY(renamed.has_value());
+    QCOMPARE(*renamed, expected);
 }
 
-void TestRename::renamesModAndSoundEntries()
+void TestRename::armorRuleRenamesOnlyModAndSound()
 {
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    const QString piece = temp.path() + QStringLiteral("/arm");
-    QVERIFY(writeFile(piece + "/mod/f_arm068_0002.mod3", "model"));
-    QVERIFY(writeFile(piece + "/mod/f_arm068_0002_NM.tex", "normals"));
-    QVERIFY(writeFile(piece + "/mod/f_arm068_0002_sub/f_arm068_0002.mod3", "inside"));
-    QVERIFY(writeFile(piece + "/mod/.f_arm068_0002.mod3", "hidden"));
-    QVERIFY(writeFile(piece + "/sound/f_arm068.epvsp", "sound bank"));
-    QVERIFY(writeFile(piece + "/sound/f_arm068_0002_se.nsnd", "effects"));
-    QVERIFY(writeFile(piece + "/tex/f_arm068_0002_BML_HQ.tex", "texture"));
-    QVERIFY(writeFile(piece + "/f_arm068_0002.txt", "top"));
-
-    const gw::RenameResult result = gw::renameModelFiles(piece, "004", "0000", true, true);
-    QVERIFY2(result.ok(), qPrintable(result.errors.join('\n')));
-
-    QCOMPARE(entriesBelow(piece), QStringList({
-                              "f_arm068_0002.txt",
-                              "mod/",
-                              "mod/.f_arm068_0002.mod3",
-                              "mod/m_arm004_0000.mod3",
-                              "mod/m_arm004_0000_NM.tex",
-                              "mod/m_arm004_0000_sub/",
-                              "mod/m_arm004_0000_sub/f_arm068_0002.mod3",
-                              "sound/",
-                              "sound/m_arm004.epvsp",
-                              "sound/m_arm004_0002_se.nsnd",
-                              "tex/",
-                              "tex/f_arm068_0002_BML_HQ.tex",
-                          }));
-    // Renamed, not rewritten.
-    QCOMPARE(readFile(piece + "/mod/m_arm004_0000_NM.tex"), QByteArray("normals"));
-    QCOMPARE(readFile(piece + "/sound/m_arm004.epvsp"), QByteArray("sound bank"));
-    QCOMPARE(readFile(piece + "/mod/.f_arm068_0002.mod3"), QByteArray("hidden"));
-
-    // Listed in pass order (mod, then sound), by name ignoring case; "." and
-    // ".." are not entries.
-    using Pair = QPair<QString, QString>;
-    const QList<Pair> renamed = {
-        Pair("f_arm068_0002.mod3", "m_arm004_0000.mod3"),
-        Pair("f_arm068_0002_NM.tex", "m_arm004_0000_NM.tex"),
-        Pair("f_arm068_0002_sub", "m_arm004_0000_sub"),
-        Pair("f_arm068.epvsp", "m_arm004.epvsp"),
-        Pair("f_arm068_0002_se.nsnd", "m_arm004_0002_se.nsnd"),
-    };
-    QCOMPARE(result.renamed, renamed);
-
-    // A second run with the same values finds nothing to do.
-    const gw::RenameResult again = gw::renameModelFiles(piece, "004", "0000", false, true);
-    QVERIFY(again.ok());
-    QVERIFY(again.renamed.isEmpty());
+    const gw::RenameRule rule = gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false);
+    QCOMPARE(rule.folders(), (QStringList{QStringLiteral("mod"), QStringLiteral("sound")}));
+    QCOMPARE(rule.kind(), gw::RenameRule::Kind::ArmorPiece);
 }
 
-void TestRename::missingFoldersAreEmptyPasses()
+void TestRename::weaponEntry_data()
 {
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    const QString piece = temp.path() + QStringLiteral("/leg");
-    QVERIFY(writeFile(piece + "/tex/f_leg068_0002_BML_HQ.tex", "texture"));
+    QTest::addColumn<bool>("part");
+    QTest::addColumn<QString>("desired");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("desiredCompanion");
+    QTest::addColumn<QString>("targetCompanion");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // "-" for a file left out
 
-    gw::RenameResult result = gw::renameModelFiles(piece, "004", "0000", true, true);
-    QVERIFY(result.ok());
-    QVERIFY(result.renamed.isEmpty());
-    QCOMPARE(entriesBelow(piece), QStringList({"tex/", "tex/f_leg068_0002_BML_HQ.tex"}));
+    // Models of one type, with a companion.
+    QTest::newRow("bow model") << false << "bow001" << "bow003" << "ya001" << "ya003" << "bow001.mod3"
+                               << "bow003.mod3";
+    QTest::newRow("bow companion") << false << "bow001" << "bow003" << "ya001" << "ya003" << "ya001_BML.tex"
+                                   << "ya003_BML.tex";
+    QTest::newRow("other names stay") << false << "bow001" << "bow003" << "ya001" << "ya003" << "readme.txt"
+                                      << "readme.txt";
+    QTest::newRow("own identifier wins") << false << "bow001" << "bow003" << "ya001" << "ya003"
+                                         << "bow001_ya001.mrl3" << "bow003_ya001.mrl3";
+    // Across types: the companion has no place on a greatsword and is left
+    // out; nothing is ever named after a missing companion.
+    QTest::newRow("bow onto greatsword") << false << "bow001" << "two003" << "ya001" << "" << "bow001.mod3"
+                                         << "two003.mod3";
+    QTest::newRow("arrow onto greatsword") << false << "bow001" << "two003" << "ya001" << "" << "ya001.mod3"
+                                           << "-";
+    QTest::newRow("greatsword onto bow") << false << "two001" << "bow003" << "" << "ya003" << "two001.mod3"
+                                         << "bow003.mod3";
+    QTest::newRow("bs models") << false << "bs_lan002" << "bs_lan005" << "bs_sld002" << "bs_sld005"
+                               << "bs_sld002.mrl3" << "bs_sld005.mrl3";
 
-    result = gw::renameModelFiles(temp.path() + QStringLiteral("/nothing"), "004", "0000", false, false);
-    QVERIFY(result.ok());
-    QVERIFY(!QFileInfo::exists(temp.path() + QStringLiteral("/nothing")));
+    // Parts: only the part's identifiers change; variant and texture numbers stay.
+    QTest::newRow("part keeps other digits") << true << "op_two001" << "op_two012" << "" << ""
+                                             << "op_two001_0000.tex" << "op_two012_0000.tex";
+    QTest::newRow("part texture number") << true << "op_two001" << "op_two012" << "" << ""
+                                         << "op_two001_0001_BML_123.tex" << "op_two012_0001_BML_123.tex";
+    QTest::newRow("part with companion") << true << "op_swo003" << "op_swo005" << "op_saya003" << "op_saya005"
+                                         << "op_saya003_0000.mod3" << "op_saya005_0000.mod3";
+    QTest::newRow("part across types, letters follow") << true << "op_swo003" << "op_two005" << "op_saya003" << ""
+                                                        << "op_swo003_0000.mod3" << "op_two005_0000.mod3";
+    QTest::newRow("part across types, companion left out")
+        << true << "op_swo003" << "op_two005" << "op_saya003" << "" << "op_saya003_0000.mod3" << "-";
+    QTest::newRow("part without its identifier") << true << "op_two001" << "op_two012" << "" << ""
+                                                 << "common_123.tex" << "common_123.tex";
 }
 
-void TestRename::collisionIsReportedAndEntryKeepsItsName()
+void TestRename::weaponEntry()
 {
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    const QString piece = temp.path() + QStringLiteral("/body");
-    QVERIFY(writeFile(piece + "/mod/f_body004_0000.mod3", "already the target"));
-    QVERIFY(writeFile(piece + "/mod/f_body068_0002.mod3", "wanted look"));
-    QVERIFY(writeFile(piece + "/mod/f_body068_0002.mrl3", "materials"));
+    QFETCH(bool, part);
+    QFETCH(QString, desired);
+    QFETCH(QString, target);
+    QFETCH(QString, desiredCompanion);
+    QFETCH(QString, targetCompanion);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
 
-    const gw::RenameResult result = gw::renameModelFiles(piece, "004", "0000", false, true);
-
-    QCOMPARE(result.errors.size(), 1);
-    const QString oldPath = QDir::toNativeSeparators(QDir(piece).absoluteFilePath("mod/f_body068_0002.mod3"));
-    QVERIFY2(result.errors.first().contains(oldPath), qPrintable(result.errors.first()));
-    QVERIFY2(result.errors.first().contains("f_body004_0000.mod3"), qPrintable(result.errors.first()));
-    QVERIFY(!result.ok());
-
-    // Nothing was overwritten, the colliding entry kept its name and the pass
-    // went on with the next entry.
-    QCOMPARE(readFile(piece + "/mod/f_body004_0000.mod3"), QByteArray("already the target"));
-    QCOMPARE(readFile(piece + "/mod/f_body068_0002.mod3"), QByteArray("wanted look"));
-    QCOMPARE(readFile(piece + "/mod/f_body004_0000.mrl3"), QByteArray("materials"));
-    using Pair = QPair<QString, QString>;
-    QCOMPARE(result.renamed, QList<Pair>({Pair("f_body068_0002.mrl3", "f_body004_0000.mrl3")}));
-}
-
-void TestRename::failedRenameIsReported()
-{
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    const QString piece = temp.path() + QStringLiteral("/wst");
-    const QString mod = piece + QStringLiteral("/mod");
-    QVERIFY(writeFile(mod + "/f_wst068_0002.mod3", "model"));
-
-    const QFile::Permissions writable = QFile::permissions(mod);
-    QVERIFY(QFile::setPermissions(mod, QFile::ReadOwner | QFile::ExeOwner));
-    // Some users (root) may write into a read-only folder anyway.
-    QFile probe(mod + QStringLiteral("/probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.close();
-        probe.remove();
-        QFile::setPermissions(mod, writable);
-        QSKIP("This user can write into a read-only folder");
+    const gw::RenameRule rule = part
+        ? gw::RenameRule::weaponPart(desired, target, desiredCompanion, targetCompanion)
+        : gw::RenameRule::weaponModel(desired, target, desiredCompanion, targetCompanion);
+    QCOMPARE(rule.folders(), QStringList{QString()});
+    const std::optional<QString> renamed = rule.renamed(QString(), name);
+    if (expected == QLatin1String("-")) {
+        QVERIFY2(!renamed.has_value(), qPrintable(renamed.value_or(QString())));
+    } else {
+        QVERIFY(renamed.has_value());
+        QCOMPARE(*renamed, expected);
+        QVERIFY(!renamed->contains(QLatin1String("NULL")));
     }
+}
 
-    const gw::RenameResult result = gw::renameModelFiles(piece, "004", "0000", false, true);
-    QFile::setPermissions(mod, writable);
+void TestRename::identifierTexts_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("0") << 0 << "000" << "0000";
+    QTest::newRow("7") << 7 << "007" << "0007";
+    QTest::newRow("68") << 68 << "068" << "0068";
+    QTest::newRow("501") << 501 << "501" << "0501";
+    QTest::newRow("1234") << 1234 << "1234" << "1234";
+    // No identifier is negative: no text rather than a folder like "pl00-1_0000".
+    QTest::newRow("-1") << -1 << "" << "";
+}
 
-    QCOMPARE(result.errors.size(), 1);
-    QVERIFY2(result.errors.first().contains(QDir::toNativeSeparators(QDir(mod).absoluteFilePath("f_wst068_0002.mod3"))),
-             qPrintable(result.errors.first()));
-    QVERIFY(result.renamed.isEmpty());
-    QVERIFY(QFileInfo::exists(mod + "/f_wst068_0002.mod3"));
+void TestRename::identifierTexts()
+{
+    QFETCH(int, n);
+    QFETCH(QString, id);
+    QFETCH(QString, variant);
+    QCOMPARE(gw::formatArmorId(n), id);
+    QCOMPARE(gw::formatVariant(n), variant);
 }
 
 QTEST_GUILESS_MAIN(TestRename)

@@ -1,6 +1,7 @@
 #include "gamedata.h"
 
 #include "core/armortable.h"
+#include "core/naming.h"
 #include "core/weapontable.h"
 
 #include <QByteArray>
