@@ -24,6 +24,11 @@ enum class ProblemKind {
     KeptCopyMissing,      // path, other (the kept copy's path)
     RestoreFailed,        // path, other (the kept copy's path), reason
     FolderRemoveFailed,   // path
+    FolderBusy,           // path (the lock file): another Garbwright is changing this game folder
+    LockFailed,           // path (the lock file), reason: the lock could not be taken
+    UnsafeLink,           // path: the record folder or the kept-originals folder is a link
+    KeptCopyLeft,         // path (the kept copy): an older copy of the player's file that could not go back
+    RecordSetAside,       // path (the damaged record), other (where it was set aside)
 };
 
 struct Problem

@@ -95,6 +95,21 @@ QString describe(const Problem &problem)
         return tr("Could not put back %1 from %2 (%3). Move it back by hand.").arg(path, problem.other, reason);
     case ProblemKind::FolderRemoveFailed:
         return tr("Could not remove the empty folder %1. Remove it by hand.").arg(path);
+    case ProblemKind::FolderBusy:
+        return tr("Another Garbwright is changing this game folder right now (%1). Nothing was changed. Wait "
+                  "until it is done, then try again.")
+            .arg(path);
+    case ProblemKind::LockFailed:
+        return tr("Could not take the lock %1 (%2). Nothing was changed. Check that the game folder is writable.")
+            .arg(path, reason);
+    case ProblemKind::UnsafeLink:
+        return tr("%1 is a link to another place. Garbwright does not write through it; nothing was changed. "
+                  "Replace the link with a plain folder, then try again.")
+            .arg(path);
+    case ProblemKind::KeptCopyLeft:
+        return tr("An older copy of one of your files could not be put back and stays at %1.").arg(path);
+    case ProblemKind::RecordSetAside:
+        return tr("The damaged install record %1 was set aside as %2.").arg(path, problem.other);
     }
     return path;
 }

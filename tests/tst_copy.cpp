@@ -1,8 +1,8 @@
 // The recursive folder copy every install stages and installs with.
 
-#include "transmog/fileops.h"
+#include "core/fileops.h"
 
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QDir>
 #include <QDirIterator>
