@@ -1,17 +1,22 @@
-#include "armor/armorcatalogue.h"
-#include "armor/armorset.h"
+#include "core/armortable.h"
+#include "core/model.h"
+#include "core/naming.h"
 
+#include "coreenv.h"
+
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
-#include <memory>
-
+using gw::ArmorCatalogue;
+using gw::ArmorEntry;
 using gw::BuiltinArmor;
+using gw::Piece;
 
 namespace {
 
@@ -40,19 +45,60 @@ const BuiltinArmor *findRow(const QString &name)
     return nullptr;
 }
 
+// The pieces in the order the tables below list them: head, body, arm, waist, leg.
+const Piece kTableOrder[] = {Piece::Head, Piece::Body, Piece::Arm, Piece::Wst, Piece::Leg};
+
+// "H--W-": the letter of each piece the entry has, "-" for a missing one.
+QString piecePattern(const ArmorEntry &entry)
+{
+    QString pattern;
+    for (int i = 0; i < 5; ++i)
+        pattern += entry.hasPiece(kTableOrder[i]) ? QStringLiteral("HBAWL").at(i) : QLatin1Char('-');
+    return pattern;
+}
+
+QStringList modKeys(const ArmorCatalogue &catalogue)
+{
+    QStringList keys;
+    for (const ArmorEntry &entry : catalogue.entries()) {
+        if (entry.isMod())
+            keys << entry.key;
+    }
+    return keys;
+}
+
+// Translates every text of the "MainWindow" context to "[text]", so that a
+// translated name and an untranslated one can be told apart.
+class BracketTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0 || !source || !*source)
+            return QString();
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+};
+
 enum Field { SetName, Head, Body, Arm, Wst, Leg };
 
-// An armorSet whose untranslated names are all different, with `value` in the
-// one field under test, so that a getter reading a neighbour's field shows.
-std::unique_ptr<armorSet> setWith(Field field, const QString &value)
+// An entry whose untranslated names are all different, with `value` in the
+// one field under test, so that a name read from a neighbour's field shows.
+ArmorEntry entryWith(Field field, const QString &value)
 {
     auto pick = [&](Field f, const char *other) { return f == field ? value : QString::fromLatin1(other); };
-    return std::make_unique<armorSet>(1, 0, 0, QStringLiteral("shown"), pick(SetName, "SetOther"),
-                                      true, QStringLiteral("h"), pick(Head, "HeadOther"),
-                                      true, QStringLiteral("b"), pick(Body, "BodyOther"),
-                                      true, QStringLiteral("a"), pick(Arm, "ArmOther"),
-                                      true, QStringLiteral("w"), pick(Wst, "WstOther"),
-                                      true, QStringLiteral("l"), pick(Leg, "LegOther"));
+    ArmorEntry entry;
+    entry.key = QStringLiteral("set:shown");
+    entry.name = QStringLiteral("shown");
+    entry.untranslatedName = pick(SetName, "SetOther");
+    entry.untranslatedPieceNames[gw::pieceIndex(Piece::Head)] = pick(Head, "HeadOther");
+    entry.untranslatedPieceNames[gw::pieceIndex(Piece::Body)] = pick(Body, "BodyOther");
+    entry.untranslatedPieceNames[gw::pieceIndex(Piece::Arm)] = pick(Arm, "ArmOther");
+    entry.untranslatedPieceNames[gw::pieceIndex(Piece::Wst)] = pick(Wst, "WstOther");
+    entry.untranslatedPieceNames[gw::pieceIndex(Piece::Leg)] = pick(Leg, "LegOther");
+    entry.has.fill(true);
+    return entry;
 }
 
 } // namespace
@@ -69,22 +115,44 @@ private Q_SLOTS:
     void identifiersAndVariants();
     void betaSetsFollowTheirBase();
     void pieceNamesCarryTheSetLetter();
-    void constructorKeepsEveryField();
+    void keysAreUniqueAndFound();
+    void namesAreTranslatedKeysAndImagesAreNot();
+    void modelFolderNames_data();
+    void modelFolderNames();
     void previewFileNames_data();
     void previewFileNames();
     void numberTexts_data();
     void numberTexts();
     void modsScan_data();
     void modsScan();
-    void modsScanListsEveryEntry();
+    void modsAreOnlyFolders();
+    void modNamedLikeABuiltinSet();
     void missingModsFolder();
-    void modNamesStayInsideTheModsFolder_data();
-    void modNamesStayInsideTheModsFolder();
 
 private:
     QTemporaryDir scratch;
     QString modsFolder;
+    ArmorCatalogue catalogue; // built-in sets and the fixture's mods
 };
+
+// Fixture: mods/A with "head" and "wst" (and a plain file named "leg"),
+// mods/B empty, mods/C with a "waist" folder, mods/Alloy (named like a
+// built-in set) with "body", mods/Full with every piece folder, and a plain
+// file mods/notes.txt; beside the mods folder a "head" folder.
+void TestArmorCatalogue::initTestCase()
+{
+    QVERIFY(scratch.isValid());
+    const QString root = scratch.path();
+    modsFolder = root + "/mods/";
+    QDir dir(root);
+    for (const char *folder : {"mods/A/head", "mods/A/wst", "mods/B", "mods/C/waist", "mods/Alloy/body",
+                               "mods/Full/head", "mods/Full/body", "mods/Full/arm", "mods/Full/wst",
+                               "mods/Full/leg", "head"})
+        QVERIFY(dir.mkpath(folder));
+    QVERIFY(writeFile(root + "/mods/notes.txt", "x"));
+    QVERIFY(writeFile(root + "/mods/A/leg", "x"));
+    catalogue = ArmorCatalogue::build(modsFolder);
+}
 
 void TestArmorCatalogue::builtinRows_data()
 {
@@ -135,6 +203,8 @@ void TestArmorCatalogue::builtinRows_data()
                                          "Samurai Leyered Greaves"};
 }
 
+// Each row as the table holds it and as the catalogue shows it: the entry at
+// the same place, keyed by its untranslated name, with each piece in its place.
 void TestArmorCatalogue::builtinRows()
 {
     QFETCH(int, index);
@@ -152,6 +222,28 @@ void TestArmorCatalogue::builtinRows()
     QCOMPARE(row.type, type);
     const QStringList actual{text(row.head), text(row.body), text(row.arm), text(row.wst), text(row.leg)};
     QCOMPARE(actual, pieces);
+
+    const ArmorEntry &entry = catalogue.entries().at(index);
+    QCOMPARE(entry.key, "set:" + name);
+    QCOMPARE(catalogue.find("set:" + name), &entry);
+    QCOMPARE(entry.kind, type == 1 ? gw::ArmorKind::NonPlayable : gw::ArmorKind::Playable);
+    QVERIFY(!entry.isMod());
+    QCOMPARE(entry.id, id);
+    QCOMPARE(entry.variant, variant);
+    QCOMPARE(entry.name, name); // no translator installed
+    QCOMPARE(entry.untranslatedName, name);
+    QVERIFY(entry.modFolder.isEmpty());
+    QStringList shown, untranslated;
+    QString expectedPattern;
+    for (int i = 0; i < 5; ++i) {
+        shown << entry.pieceName(kTableOrder[i]);
+        untranslated << entry.untranslatedPieceNames[gw::pieceIndex(kTableOrder[i])];
+        expectedPattern += pieces[i].isEmpty() ? QLatin1Char('-') : QStringLiteral("HBAWL").at(i);
+    }
+    QCOMPARE(shown, pieces);
+    QCOMPARE(untranslated, pieces);
+    QCOMPARE(piecePattern(entry), expectedPattern);
+    QCOMPARE(entry.hasAllPieces(), !expectedPattern.contains('-'));
 }
 
 void TestArmorCatalogue::typesAndSizes()
@@ -249,23 +341,84 @@ void TestArmorCatalogue::pieceNamesCarryTheSetLetter()
     }
 }
 
-void TestArmorCatalogue::constructorKeepsEveryField()
+// Entries are chosen and remembered by key: no two may share one, and each
+// key leads back to its own entry.
+void TestArmorCatalogue::keysAreUniqueAndFound()
 {
-    const armorSet set(33, 110, 1, "Name", "RawName", true, "Head", "RawHead", false, "", "", true, "Arm",
-                       "RawArm", false, "", "", true, "Leg", "RawLeg");
-    QCOMPARE(set.getArmorId(), 33);
-    QCOMPARE(set.getVariant(), 110);
-    QCOMPARE(set.getArmorType(), 1);
-    QCOMPARE(set.getName(), QStringLiteral("Name"));
-    QCOMPARE(set.getUntranslatedName(), QStringLiteral("RawName"));
-    QCOMPARE(QList<bool>({set.hasHead(), set.hasBody(), set.hasArm(), set.hasWst(), set.hasLeg()}),
-             QList<bool>({true, false, true, false, true}));
-    QCOMPARE(QStringList({set.getHeadName(), set.getBodyName(), set.getArmName(), set.getWstName(), set.getLegName()}),
-             QStringList({"Head", "", "Arm", "", "Leg"}));
-    QCOMPARE(set.getHeadFemaleFileName(), QStringLiteral("RawHead_female.png"));
-    QCOMPARE(set.getBodyFemaleFileName(), QStringLiteral("_female.png"));
-    QCOMPARE(set.metaObject()->className(), "armorSet");
-    QVERIFY(set.parent() == nullptr);
+    const QVector<ArmorEntry> &entries = catalogue.entries();
+    QCOMPARE(entries.size(), gw::builtinArmorCount() + 5);
+    QSet<QString> keys;
+    for (const ArmorEntry &entry : entries) {
+        QVERIFY2(!keys.contains(entry.key), qPrintable(entry.key));
+        keys.insert(entry.key);
+        QVERIFY2(entry.key.startsWith(entry.isMod() ? "mod:" : "set:"), qPrintable(entry.key));
+        QCOMPARE(catalogue.find(entry.key), &entry);
+    }
+    // Only a whole key finds an entry: not a bare name, not a plain file, not
+    // a folder beside the mods folder.
+    for (const QString &key : {QStringLiteral("Alloy"), QStringLiteral(""), QStringLiteral("set:"),
+                               QStringLiteral("mod:"), QStringLiteral("mod:notes.txt"), QStringLiteral("mod:head"),
+                               QStringLiteral("set:A"), QStringLiteral("mod:Leather")})
+        QVERIFY2(catalogue.find(key) == nullptr, qPrintable(key));
+    QVERIFY(ArmorCatalogue().find(QStringLiteral("set:Alloy")) == nullptr);
+}
+
+// Shown names follow the language; keys and image names are built from the
+// untranslated names so that they stay the same in every language. A mod's
+// name is its folder's and is never translated.
+void TestArmorCatalogue::namesAreTranslatedKeysAndImagesAreNot()
+{
+    BracketTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const ArmorCatalogue translated = ArmorCatalogue::build(modsFolder);
+    QCoreApplication::removeTranslator(&translator);
+
+    const ArmorEntry *set = translated.find(QStringLiteral("set:Alloy"));
+    QVERIFY(set);
+    QCOMPARE(set->name, QStringLiteral("[Alloy]"));
+    QCOMPARE(set->untranslatedName, QStringLiteral("Alloy"));
+    QCOMPARE(set->pieceName(Piece::Head), QStringLiteral("[Alloy Helm]"));
+    QCOMPARE(set->pieceName(Piece::Leg), QStringLiteral("[Alloy Greaves]"));
+    QCOMPARE(set->untranslatedPieceNames[gw::pieceIndex(Piece::Head)], QStringLiteral("Alloy Helm"));
+    QCOMPARE(set->previewFileName(), QStringLiteral("Alloy.png"));
+    QCOMPARE(set->pieceImageFileName(Piece::Head), QStringLiteral("Alloy_Helm_female.png"));
+
+    // An absent piece has no name in any language.
+    const ArmorEntry *bodyOnly = translated.find("set:Barnos " + QString(alpha));
+    QVERIFY(bodyOnly);
+    QCOMPARE(bodyOnly->pieceName(Piece::Body), "[Barnos Jacket " + QString(alpha) + "]");
+    QVERIFY(bodyOnly->pieceName(Piece::Head).isEmpty());
+
+    const ArmorEntry *mod = translated.find(QStringLiteral("mod:Alloy"));
+    QVERIFY(mod);
+    QCOMPARE(mod->name, QStringLiteral("Alloy"));
+    QCOMPARE(mod->pieceName(Piece::Body), QStringLiteral("Alloy Body"));
+
+    // Without the translator the shown names are the source texts again.
+    QCOMPARE(ArmorCatalogue::build(QString()).find(QStringLiteral("set:Alloy"))->name, QStringLiteral("Alloy"));
+}
+
+void TestArmorCatalogue::modelFolderNames_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Alloy") << "set:Alloy" << "pl004_0000";
+    QTest::newRow("Leather") << "set:Leather" << "pl001_0000";
+    QTest::newRow("beta variant") << "set:Anja " + QString(beta) << "pl020_0010";
+    QTest::newRow("apostrophe and beta") << "set:Hunter's " + QString(beta) << "pl002_0010";
+    QTest::newRow("three-digit identifier") << "set:Underwear " + QString(beta) << "pl501_0000";
+    QTest::newRow("last row") << "set:Samurai Leyered Armor" << "pl067_0000";
+}
+
+void TestArmorCatalogue::modelFolderNames()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, folder);
+    const ArmorEntry *entry = catalogue.find(key);
+    QVERIFY2(entry, qPrintable(key));
+    QCOMPARE(entry->modelFolderName(), folder);
+    QCOMPARE(entry->idText(), folder.mid(2, 3));
+    QCOMPARE(entry->variantText(), folder.right(4));
 }
 
 void TestArmorCatalogue::previewFileNames_data()
@@ -276,7 +429,8 @@ void TestArmorCatalogue::previewFileNames_data()
 
     QTest::newRow("set") << int(SetName) << "Alloy" << "Alloy.png";
     QTest::newRow("set with blank") << int(SetName) << "Brigade Armor" << "Brigade_Armor.png";
-    QTest::newRow("set keeps Greek letter") << int(SetName) << "Anja " + QString(beta) << "Anja_" + QString(beta) + ".png";
+    QTest::newRow("set keeps Greek letter") << int(SetName) << "Anja " + QString(beta)
+                                            << "Anja_" + QString(beta) + ".png";
     QTest::newRow("Set removed") << int(SetName) << "X Set A" << "X_A.png";
     QTest::newRow("Set removed at the end") << int(SetName) << "Guild Set" << "Guild.png";
     QTest::newRow("lower-case set stays") << int(SetName) << "X set A" << "X_set_A.png";
@@ -300,15 +454,15 @@ void TestArmorCatalogue::previewFileNames()
     QFETCH(QString, untranslated);
     QFETCH(QString, expected);
 
-    const auto set = setWith(Field(field), untranslated);
+    const ArmorEntry entry = entryWith(Field(field), untranslated);
     QString actual;
     switch (Field(field)) {
-    case SetName: actual = set->getPreviewFileName(); break;
-    case Head: actual = set->getHeadFemaleFileName(); break;
-    case Body: actual = set->getBodyFemaleFileName(); break;
-    case Arm: actual = set->getArmFemaleFileName(); break;
-    case Wst: actual = set->getWstFemaleFileName(); break;
-    case Leg: actual = set->getLegFemaleFileName(); break;
+    case SetName: actual = entry.previewFileName(); break;
+    case Head: actual = entry.pieceImageFileName(Piece::Head); break;
+    case Body: actual = entry.pieceImageFileName(Piece::Body); break;
+    case Arm: actual = entry.pieceImageFileName(Piece::Arm); break;
+    case Wst: actual = entry.pieceImageFileName(Piece::Wst); break;
+    case Leg: actual = entry.pieceImageFileName(Piece::Leg); break;
     }
     QCOMPARE(actual, expected);
 }
@@ -319,6 +473,7 @@ void TestArmorCatalogue::numberTexts_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("expected");
 
+    QTest::newRow("id 0") << false << 0 << "000";
     QTest::newRow("id 4") << false << 4 << "004";
     QTest::newRow("id 9") << false << 9 << "009";
     QTest::newRow("id 10") << false << 10 << "010";
@@ -327,7 +482,8 @@ void TestArmorCatalogue::numberTexts_data()
     QTest::newRow("id 100") << false << 100 << "100";
     QTest::newRow("id 500") << false << 500 << "500";
     QTest::newRow("id 1234") << false << 1234 << "1234";
-    QTest::newRow("id -1") << false << -1 << "00-1";
+    // No identifier is negative: no text, never a folder like "pl00-1_0000".
+    QTest::newRow("id -1") << false << -1 << "";
     QTest::newRow("variant 0") << true << 0 << "0000";
     QTest::newRow("variant 9") << true << 9 << "0009";
     QTest::newRow("variant 10") << true << 10 << "0010";
@@ -336,7 +492,7 @@ void TestArmorCatalogue::numberTexts_data()
     QTest::newRow("variant 110") << true << 110 << "0110";
     QTest::newRow("variant 999") << true << 999 << "0999";
     QTest::newRow("variant 1000") << true << 1000 << "1000";
-    QTest::newRow("variant -1") << true << -1 << "000-1";
+    QTest::newRow("variant -1") << true << -1 << "";
 }
 
 void TestArmorCatalogue::numberTexts()
@@ -348,85 +504,103 @@ void TestArmorCatalogue::numberTexts()
     QCOMPARE(variant ? gw::formatVariant(n) : gw::formatArmorId(n), expected);
 }
 
-// Fixture: mods/A with "head" and "wst" (and a plain file named "leg"),
-// mods/B empty, mods/notes.txt, mods/C with a "waist" folder; beside the mods
-// folder a "head" folder that only a name escaping the mods folder would reach.
-void TestArmorCatalogue::initTestCase()
-{
-    QVERIFY(scratch.isValid());
-    const QString root = scratch.path();
-    modsFolder = root + "/mods/";
-    QDir dir(root);
-    QVERIFY(dir.mkpath("mods/A/head"));
-    QVERIFY(dir.mkpath("mods/A/wst"));
-    QVERIFY(dir.mkpath("mods/B"));
-    QVERIFY(dir.mkpath("mods/C/waist"));
-    QVERIFY(dir.mkpath("head"));
-    for (const QString &file : {QStringLiteral("mods/notes.txt"), QStringLiteral("mods/A/leg")}) {
-        QFile f(root + "/" + file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
-}
-
 void TestArmorCatalogue::modsScan_data()
 {
     QTest::addColumn<QString>("mod");
     QTest::addColumn<QString>("pieces"); // head, body, arm, waist, leg; "-" = absent
-    QTest::newRow("head and waist") << "A" << "H--W-";
+    QTest::newRow("head and waist; a file named leg is no piece") << "A" << "H--W-";
     QTest::newRow("empty folder") << "B" << "-----";
-    QTest::newRow("plain file") << "notes.txt" << "-----";
     QTest::newRow("waist folder with the wrong word") << "C" << "-----";
+    QTest::newRow("named like a built-in set") << "Alloy" << "-B---";
+    QTest::newRow("every piece") << "Full" << "HBAWL";
 }
 
+// A mod is its folder: keyed and named by it, with the pieces whose folders
+// (head, body, arm, wst, leg) it holds.
 void TestArmorCatalogue::modsScan()
 {
     QFETCH(QString, mod);
     QFETCH(QString, pieces);
 
-    const QStringList words{"head", "body", "arm", "wst", "leg"};
-    QString actual;
-    for (int i = 0; i < words.size(); ++i)
-        actual += gw::modHasPiece(modsFolder, mod, words[i]) ? QStringLiteral("HBAWL").at(i) : QChar('-');
-    QCOMPARE(actual, pieces);
+    const ArmorEntry *entry = catalogue.find("mod:" + mod);
+    QVERIFY2(entry, qPrintable(mod));
+    QCOMPARE(entry->kind, gw::ArmorKind::Mod);
+    QVERIFY(entry->isMod());
+    QCOMPARE(entry->modFolder, mod);
+    QCOMPARE(entry->name, mod);
+    QCOMPARE(entry->untranslatedName, mod);
+    QCOMPARE(piecePattern(*entry), pieces);
+    QCOMPARE(entry->hasAllPieces(), !pieces.contains('-'));
+    // The piece boxes show the mod under its name and the piece's word.
+    QCOMPARE(QStringList({entry->pieceName(Piece::Head), entry->pieceName(Piece::Body), entry->pieceName(Piece::Arm),
+                          entry->pieceName(Piece::Wst), entry->pieceName(Piece::Leg)}),
+             QStringList({mod + " Head", mod + " Body", mod + " Arm", mod + " Waist", mod + " Leg"}));
+
     // The same answer without the trailing separator.
-    QCOMPARE(gw::modHasPiece(modsFolder.chopped(1), mod, "head"), pieces.startsWith('H'));
+    const ArmorCatalogue again = ArmorCatalogue::build(modsFolder.chopped(1));
+    const ArmorEntry *same = again.find("mod:" + mod);
+    QVERIFY(same);
+    QCOMPARE(piecePattern(*same), pieces);
 }
 
-void TestArmorCatalogue::modsScanListsEveryEntry()
+// Only folders in mods/ are mods; a readme beside them is not. Mods come after
+// every built-in set.
+void TestArmorCatalogue::modsAreOnlyFolders()
 {
-    QStringList entries = gw::modFolderEntries(modsFolder);
-    entries.sort();
-    QCOMPARE(entries, (QStringList{"A", "B", "C", "notes.txt"}));
+    QStringList keys = modKeys(catalogue);
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"mod:A", "mod:Alloy", "mod:B", "mod:C", "mod:Full"}));
+    const QVector<ArmorEntry> &entries = catalogue.entries();
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(entries.at(i).isMod(), i >= gw::builtinArmorCount());
 }
 
+// A mod folder named like a built-in set is an entry of its own: the set keeps
+// its identifier and pieces, the mod gets neither.
+void TestArmorCatalogue::modNamedLikeABuiltinSet()
+{
+    const ArmorEntry *set = catalogue.find(QStringLiteral("set:Alloy"));
+    const ArmorEntry *mod = catalogue.find(QStringLiteral("mod:Alloy"));
+    QVERIFY(set && mod);
+    QVERIFY(set != mod);
+
+    QVERIFY(!set->isMod());
+    QCOMPARE(set->id, 4);
+    QCOMPARE(set->modelFolderName(), QStringLiteral("pl004_0000"));
+    QCOMPARE(piecePattern(*set), QStringLiteral("HBAWL"));
+    QVERIFY(set->modFolder.isEmpty());
+
+    QVERIFY(mod->isMod());
+    QVERIFY(mod->id != 4);
+    QVERIFY(mod->idText().isEmpty());
+    QCOMPARE(piecePattern(*mod), QStringLiteral("-B---"));
+    QCOMPARE(mod->modFolder, QStringLiteral("Alloy"));
+
+    // Exactly one of each: the name does not merge or duplicate entries.
+    int sets = 0, mods = 0;
+    for (const ArmorEntry &entry : catalogue.entries()) {
+        if (entry.untranslatedName == QLatin1String("Alloy"))
+            ++(entry.isMod() ? mods : sets);
+    }
+    QCOMPARE(sets, 1);
+    QCOMPARE(mods, 1);
+}
+
+// No mods folder, or no path at all, gives the built-in sets alone; an empty
+// path does not list the working folder.
 void TestArmorCatalogue::missingModsFolder()
 {
-    QCOMPARE(gw::modFolderEntries(scratch.path() + "/nothing-here/"), QStringList());
-    QCOMPARE(gw::modFolderEntries(QString()), QStringList());
-    QVERIFY(!gw::modHasPiece(scratch.path() + "/nothing-here/", "A", "head"));
-}
+    const ArmorCatalogue missing = ArmorCatalogue::build(scratch.path() + "/nothing-here/");
+    QCOMPARE(missing.entries().size(), gw::builtinArmorCount());
+    QVERIFY(modKeys(missing).isEmpty());
 
-void TestArmorCatalogue::modNamesStayInsideTheModsFolder_data()
-{
-    QTest::addColumn<QString>("mod");
-    QTest::addColumn<QString>("word");
-    QTest::newRow("parent") << ".." << "head";
-    QTest::newRow("the folder itself") << "." << "A";
-    QTest::newRow("empty") << "" << "A";
-    QTest::newRow("slash") << "A/.." << "A";
-    QTest::newRow("backslash") << "A\\.." << "A";
-    QTest::newRow("nested") << "C/waist" << "";
-}
-
-void TestArmorCatalogue::modNamesStayInsideTheModsFolder()
-{
-    QFETCH(QString, mod);
-    QFETCH(QString, word);
-    // Each of these paths names an existing folder, so only the name check refuses it.
-    if (!mod.contains('\\'))
-        QVERIFY(QDir(modsFolder + mod + "/" + word).exists());
-    QVERIFY(!gw::modHasPiece(modsFolder, mod, word));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(modsFolder));
+    const ArmorCatalogue none = ArmorCatalogue::build(QString());
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(none.entries().size(), gw::builtinArmorCount());
+    QVERIFY(modKeys(none).isEmpty());
+    QVERIFY(none.find(QStringLiteral("mod:A")) == nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestArmorCatalogue)

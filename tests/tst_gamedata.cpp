@@ -3,12 +3,13 @@
 
 #include "gamedata.h"
 
-#include "armor/armorcatalogue.h"
-#include "transmog/fileops.h"
-#include "transmog/renamer.h"
-#include "weapons/weaponcatalogue.h"
+#include "core/armortable.h"
+#include "core/model.h"
+#include "core/naming.h"
+#include "core/pipeline.h"
+#include "core/weapontable.h"
 
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include <algorithm>
 
+namespace {
 
 QStringList entries(const QString &folder, QDir::Filters filters = QDir::Files)
 {
@@ -36,8 +38,10 @@ private Q_SLOTS:
     void contentIsDeterministic();
     void largeFileIsWrittenInChunks();
     void armorLookLayout();
-    void stagedLookTakesTheTargetIdentifier_data();
-    void stagedLookTakesTheTargetIdentifier();
+    void armorLookTakesTheTargetIdentifier_data();
+    void armorLookTakesTheTargetIdentifier();
+    void weaponLookTakesTheTargetIdentifier_data();
+    void weaponLookTakesTheTargetIdentifier();
     void extractedTreeFollowsTheCatalogues_data();
     void extractedTreeFollowsTheCatalogues();
 };
@@ -109,7 +113,7 @@ void TestGamedata::armorLookLayout()
     QCOMPARE(readFile(temp.path() + "/" + one), gendata::fileContent("f_arm012_0003_NM.tex", 100));
 }
 
-void TestGamedata::stagedLookTakesTheTargetIdentifier_data()
+void TestGamedata::armorLookTakesTheTargetIdentifier_data()
 {
     QTest::addColumn<bool>("swapGender");
     QTest::addColumn<QString>("marker");
@@ -117,7 +121,10 @@ void TestGamedata::stagedLookTakesTheTargetIdentifier_data()
     QTest::newRow("swapped") << true << "m_";
 }
 
-void TestGamedata::stagedLookTakesTheTargetIdentifier()
+// A generated piece, planned and installed the way an armor look is: every
+// file is taken, the names in mod/ and sound/ take the worn item's identifier,
+// and each file keeps its content under the new name.
+void TestGamedata::armorLookTakesTheTargetIdentifier()
 {
     QFETCH(bool, swapGender);
     QFETCH(QString, marker);
@@ -126,29 +133,111 @@ void TestGamedata::stagedLookTakesTheTargetIdentifier()
     gendata::Sizes sizes;
     sizes.filesPerPiece = 14;
     sizes.bytesPerFile = 64;
-    gendata::writeArmorLook(temp.path() + "/extracted", "f", 68, 2, sizes);
+    const QStringList written = gendata::writeArmorLook(temp.path() + "/extracted", "f", 68, 2, sizes);
 
-    const QString staged = temp.path() + "/workdir/arm";
-    const gw::CopyResult copy =
-        gw::copyFolderRecursively(temp.path() + "/extracted/pl/f_equip/pl068_0002/arm", staged, true);
-    QVERIFY2(copy.ok, qPrintable(copy.error));
-    QCOMPARE(copy.copiedFiles.size(), sizes.filesPerPiece + 6);
+    const QString piece = "pl/f_equip/pl068_0002/arm";
+    const QString target = "pl/" + marker + "equip/pl004_0000/arm";
+    const gw::InstallPlan plan = gw::planInstall(
+        {temp.path() + "/extracted/" + piece, target, gw::RenameRule::armorPiece("004", "0000", swapGender)});
+    QVERIFY(plan.ok());
+    QVERIFY(plan.result.leftOut.isEmpty());
 
-    const gw::RenameResult rename = gw::renameModelFiles(staged, "004", "0000", swapGender, true);
-    QVERIFY2(rename.ok(), qPrintable(rename.errors.join('\n')));
-    QCOMPARE(rename.renamed.size(), sizes.filesPerPiece + 2);
+    // Every generated file of the piece, once.
+    QStringList sources, relatives;
+    for (const gw::InstallFile &file : plan.files) {
+        sources << QDir(temp.path() + "/extracted").relativeFilePath(file.source);
+        relatives << file.relative;
+    }
+    sources.sort();
+    QStringList expectedSources = written.filter(piece + "/");
+    expectedSources.sort();
+    QCOMPARE(sources, expectedSources);
+    QCOMPARE(plan.files.size(), sizes.filesPerPiece + 6);
 
-    const QStringList mod = entries(staged + "/mod");
+    const QStringList mod = relatives.filter(QRegularExpression("^mod/"));
     QCOMPARE(mod.size(), sizes.filesPerPiece);
     for (const QString &name : mod)
-        QVERIFY2(name.startsWith(marker + "arm004_0000"), qPrintable(name));
-    QVERIFY(mod.contains(marker + "arm004_0000_NM.tex"));
-    QVERIFY(mod.contains(marker + "arm004_0000_a.mod3"));
+        QVERIFY2(name.startsWith("mod/" + marker + "arm004_0000"), qPrintable(name));
+    QVERIFY(mod.contains("mod/" + marker + "arm004_0000_NM.tex"));
+    QVERIFY(mod.contains("mod/" + marker + "arm004_0000_a.mod3"));
     // Sound keeps its variant; tex/ and epv/ are not renamed.
-    QCOMPARE(entries(staged + "/sound"), QStringList({marker + "arm004.epvsp", marker + "arm004_0002_se.nsnd"}));
-    QCOMPARE(entries(staged + "/tex"), QStringList({"f_arm068_0002_BML_HQ.tex", "f_arm068_0002_NM_HQ.tex"}));
+    QCOMPARE(relatives.filter(QRegularExpression("^sound/")),
+             QStringList({"sound/" + marker + "arm004.epvsp", "sound/" + marker + "arm004_0002_se.nsnd"}));
+    QCOMPARE(relatives.filter(QRegularExpression("^tex/")),
+             QStringList({"tex/f_arm068_0002_BML_HQ.tex", "tex/f_arm068_0002_NM_HQ.tex"}));
+    QCOMPARE(relatives.filter(QRegularExpression("^epv/")),
+             QStringList({"epv/f_arm068_0002.epv3", "epv/f_arm068_0002_trail.efx"}));
+
     // Contents travel with the names.
-    QCOMPARE(readFile(staged + "/mod/" + marker + "arm004_0000.mod3"), gendata::fileContent("f_arm068_0002.mod3", 64));
+    const QString nativePc = temp.path() + "/game/nativePC";
+    QVERIFY(QDir().mkpath(nativePc));
+    const gw::Result installed = gw::installPlan(plan, nativePc);
+    QVERIFY(installed.ok());
+    QCOMPARE(readFile(nativePc + "/" + target + "/mod/" + marker + "arm004_0000.mod3"),
+             gendata::fileContent("f_arm068_0002.mod3", 64));
+    QCOMPARE(readFile(nativePc + "/" + target + "/sound/" + marker + "arm004_0002_se.nsnd"),
+             gendata::fileContent("f_arm068_0002_se.nsnd", 64));
+}
+
+void TestGamedata::weaponLookTakesTheTargetIdentifier_data()
+{
+    QTest::addColumn<QString>("desiredKey");
+    QTest::addColumn<QString>("targetKey");
+    QTest::addColumn<QStringList>("stems"); // the stems every planned name starts with
+    QTest::addColumn<int>("leftOut");
+
+    QTest::newRow("bow onto bow") << "/bow/bow003/" << "/bow/bs_bow001/" << QStringList{"bs_bow001", "bs_ya001"} << 0;
+    QTest::newRow("bow onto greatsword") << "/bow/bow003/" << "/two/two002/" << QStringList{"two002"} << 5;
+    QTest::newRow("greatsword onto lance") << "/two/two002/" << "/lan/lan004/" << QStringList{"lan004"} << 0;
+    QTest::newRow("long sword part") << "/swo/parts/op_swo003/" << "/swo/parts/op_swo005/"
+                                     << QStringList{"op_swo005"} << 0;
+}
+
+// Generated weapon data, planned the way a weapon look is: the look's mod/
+// folder with the catalogue's identifiers. Every file takes the worn item's
+// identifier or its companion's, or is left out when the worn item has no
+// companion.
+void TestGamedata::weaponLookTakesTheTargetIdentifier()
+{
+    QFETCH(QString, desiredKey);
+    QFETCH(QString, targetKey);
+    QFETCH(QStringList, stems);
+    QFETCH(int, leftOut);
+
+    const gw::WeaponCatalogue catalogue = gw::WeaponCatalogue::build();
+    const gw::WeaponEntry *desired = catalogue.find(desiredKey);
+    const gw::WeaponEntry *target = catalogue.find(targetKey);
+    QVERIFY(desired && target);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    gendata::Sizes sizes;
+    sizes.filesPerPiece = 5;
+    sizes.bytesPerFile = 32;
+    const QString code = gw::weaponTypeCode(desired->type);
+    const QStringList written = desired->part
+        ? gendata::writeWeaponPart(temp.path(), code, desired->fileId, sizes)
+        : gendata::writeWeaponModel(temp.path(), code, desired->fileId, desired->companionId(), sizes);
+    const QString source = temp.path() + "/wp" + desired->folder + "mod";
+    const int generated = written.filter(QRegularExpression("/mod/")).size();
+    QCOMPARE(generated, sizes.filesPerPiece * (!desired->part && desired->hasCompanion() ? 2 : 1));
+
+    const gw::RenameRule rule = desired->part
+        ? gw::RenameRule::weaponPart(desired->fileId, target->fileId, desired->companionId(), target->companionId())
+        : gw::RenameRule::weaponModel(desired->fileId, target->fileId, desired->companionId(),
+                                      target->companionId());
+    const gw::InstallPlan plan = gw::planInstall({source, "wp" + target->folder + "mod", rule});
+    QVERIFY(plan.ok());
+    QCOMPARE(plan.result.leftOut.size(), leftOut);
+    QCOMPARE(plan.files.size() + leftOut, generated);
+    for (const gw::InstallFile &file : plan.files) {
+        const bool known = std::any_of(stems.cbegin(), stems.cend(),
+                                       [&](const QString &stem) { return file.relative.startsWith(stem); });
+        QVERIFY2(known, qPrintable(file.relative));
+        QVERIFY2(!file.relative.contains(desired->fileId), qPrintable(file.relative));
+    }
+    QVERIFY(std::any_of(plan.files.cbegin(), plan.files.cend(),
+                        [&](const gw::InstallFile &f) { return f.relative == target->fileId + ".mod3"; }));
 }
 
 void TestGamedata::extractedTreeFollowsTheCatalogues_data()
@@ -191,7 +280,8 @@ void TestGamedata::extractedTreeFollowsTheCatalogues()
     QMap<int, int> models;
     QMap<int, int> parts;
     int weaponFiles = 0;
-    for (const gw::WeaponSpec &weapon : gw::builtinWeapons()) {
+    const gw::WeaponCatalogue catalogue = gw::WeaponCatalogue::build();
+    for (const gw::WeaponEntry &weapon : catalogue.entries()) {
         const QString folder = temp.path() + "/wp" + weapon.folder;
         const int seen = weapon.part ? parts[weapon.type]++ : models[weapon.type]++;
         const bool wanted = seen < (weapon.part ? options.partsPerType : options.weaponsPerType);
@@ -204,9 +294,9 @@ void TestGamedata::extractedTreeFollowsTheCatalogues()
             QCOMPARE(mod.size(), options.sizes.filesPerPiece);
             QCOMPARE(entries(folder, QDir::AllEntries), QStringList({"mod"}));
         } else {
-            const bool companion = weapon.secondFileId != QLatin1String("NULL");
+            const bool companion = weapon.hasCompanion();
             if (companion)
-                QVERIFY2(mod.contains(weapon.secondFileId + ".mod3"), qPrintable(folder));
+                QVERIFY2(mod.contains(weapon.companionId() + ".mod3"), qPrintable(folder));
             QCOMPARE(mod.size(), options.sizes.filesPerPiece * (companion ? 2 : 1));
             QCOMPARE(entries(folder), QStringList({weapon.fileId + ".wpdat"}));
             QCOMPARE(entries(folder + "tex").size(), 2);

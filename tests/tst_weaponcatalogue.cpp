@@ -1,10 +1,14 @@
-#include "weapons/weaponcatalogue.h"
-#include "weapons/weaponlist.h"
+#include "core/model.h"
+#include "core/weapontable.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 #include <QtTest>
 
+using gw::WeaponCatalogue;
+using gw::WeaponEntry;
 using gw::WeaponSpec;
 
 namespace {
@@ -77,6 +81,20 @@ QPair<int, int> kindAndNumber(const WeaponSpec &w)
     return {kind, m.captured(2).toInt()};
 }
 
+// Translates every text of the "MainWindow" context to "[text]", so that a
+// translated name and an untranslated one can be told apart.
+class BracketTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0 || !source || !*source)
+            return QString();
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+};
+
 } // namespace
 
 class TestWeaponCatalogue : public QObject
@@ -97,7 +115,12 @@ private Q_SLOTS:
     void partsHaveNoCompanion();
     void tenthPart();
     void typeCodes();
-    void recordKeepsEveryField();
+    void catalogueFollowsTheTable();
+    void keysAreUniqueAndFound();
+    void namesAreTranslatedKeysAreNot();
+    void companionIds_data();
+    void companionIds();
+    void everyCompanionFollowsItsType();
 };
 
 void TestWeaponCatalogue::totals()
@@ -117,8 +140,6 @@ void TestWeaponCatalogue::totals()
     // Entries are looked up by name and installed by folder: both must be unique.
     QCOMPARE(names.size(), 330);
     QCOMPARE(folders.size(), 330);
-    // The same object on every call.
-    QCOMPARE(&gw::builtinWeapons(), &all);
 }
 
 void TestWeaponCatalogue::perType_data()
@@ -338,21 +359,143 @@ void TestWeaponCatalogue::typeCodes()
                                  "hue", "rod"}));
     QVERIFY(gw::weaponTypeCode(-1).isEmpty());
     QVERIFY(gw::weaponTypeCode(14).isEmpty());
+    QCOMPARE(gw::weaponTypeCode(gw::HeavyBowgunType), QStringLiteral("hbg"));
+    QStringList companions, expectedCompanions;
+    for (int type = 0; type < 14; ++type) {
+        companions << gw::weaponCompanionCode(type);
+        expectedCompanions << typeInfos()[type].companion;
+    }
+    QCOMPARE(companions, expectedCompanions);
+    QVERIFY(gw::weaponCompanionCode(-1).isEmpty());
+    QVERIFY(gw::weaponCompanionCode(14).isEmpty());
     for (const WeaponSpec &w : gw::builtinWeapons())
         QVERIFY2(w.folder.startsWith("/" + gw::weaponTypeCode(w.type) + "/"), qPrintable(w.folder));
 }
 
-void TestWeaponCatalogue::recordKeepsEveryField()
+// The catalogue shows the table's entries in the table's order, each keyed by
+// its folder.
+void TestWeaponCatalogue::catalogueFollowsTheTable()
 {
-    const weaponList record(9, true, "op_sou012", "NULL", "Dual Blades Part 12", "image", "/sou/parts/op_sou012/");
-    QCOMPARE(record.getType(), 9);
-    QVERIFY(record.isPart());
-    QCOMPARE(record.getFileId(), QStringLiteral("op_sou012"));
-    QCOMPARE(record.getSecondFileId(), QStringLiteral("NULL"));
-    QCOMPARE(record.getName(), QStringLiteral("Dual Blades Part 12"));
-    QCOMPARE(record.getImageName(), QStringLiteral("image"));
-    QCOMPARE(record.getFolder(), QStringLiteral("/sou/parts/op_sou012/"));
-    QVERIFY(record.parent() == nullptr);
+    const WeaponCatalogue catalogue = WeaponCatalogue::build();
+    const QVector<WeaponSpec> &specs = gw::builtinWeapons();
+    QCOMPARE(catalogue.entries().size(), specs.size());
+    for (int i = 0; i < specs.size(); ++i) {
+        const WeaponSpec &w = specs.at(i);
+        const WeaponEntry &e = catalogue.entries().at(i);
+        QCOMPARE(e.key, w.folder);
+        QCOMPARE(e.folder, w.folder);
+        QCOMPARE(e.type, w.type);
+        QCOMPARE(e.part, w.part);
+        QCOMPARE(e.fileId, w.fileId);
+        QCOMPARE(e.secondFileId, w.secondFileId);
+        QCOMPARE(e.imageName, w.imageName);
+        QCOMPARE(e.untranslatedName, name(w));
+        QCOMPARE(e.name, name(w)); // no translator installed
+    }
+
+    // One sample written out in full.
+    const WeaponEntry *found = catalogue.find(QStringLiteral("/sou/parts/op_sou012/"));
+    QVERIFY(found);
+    QCOMPARE(found->type, 9);
+    QVERIFY(found->part);
+    QCOMPARE(found->fileId, QStringLiteral("op_sou012"));
+    QCOMPARE(found->secondFileId, QStringLiteral("NULL"));
+    QCOMPARE(found->name, QStringLiteral("Dual Blades Part 12"));
+    QCOMPARE(found->imageName, QStringLiteral("op_sou012"));
+    QCOMPARE(found->folder, QStringLiteral("/sou/parts/op_sou012/"));
+}
+
+// Entries are chosen and remembered by key: no two may share one, and each
+// key leads back to its own entry.
+void TestWeaponCatalogue::keysAreUniqueAndFound()
+{
+    const WeaponCatalogue catalogue = WeaponCatalogue::build();
+    QSet<QString> keys;
+    for (const WeaponEntry &e : catalogue.entries()) {
+        QVERIFY2(!keys.contains(e.key), qPrintable(e.key));
+        keys.insert(e.key);
+        QCOMPARE(catalogue.find(e.key), &e);
+    }
+    QCOMPARE(keys.size(), 330);
+    // Only a whole folder finds an entry: not a file identifier, not a name,
+    // not a folder without its slashes.
+    for (const QString &key : {QStringLiteral("op_sou012"), QStringLiteral("Dual Blades Part 12"),
+                               QStringLiteral("sou/parts/op_sou012"), QStringLiteral("/two/parts/op_two011/"),
+                               QStringLiteral("")})
+        QVERIFY2(catalogue.find(key) == nullptr, qPrintable(key));
+    QVERIFY(WeaponCatalogue().find(QStringLiteral("/two/two001/")) == nullptr);
+}
+
+// Shown names follow the language; keys, identifiers and image names stay.
+void TestWeaponCatalogue::namesAreTranslatedKeysAreNot()
+{
+    BracketTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const WeaponCatalogue catalogue = WeaponCatalogue::build();
+    QCoreApplication::removeTranslator(&translator);
+
+    const WeaponEntry *bow = catalogue.find(QStringLiteral("/bow/bow001/"));
+    QVERIFY(bow);
+    QCOMPARE(bow->name, QStringLiteral("[Bow 05]"));
+    QCOMPARE(bow->untranslatedName, QStringLiteral("Bow 05"));
+    QCOMPARE(bow->fileId, QStringLiteral("bow001"));
+    QCOMPARE(bow->imageName, QStringLiteral("bow001"));
+    QCOMPARE(WeaponCatalogue::build().find(QStringLiteral("/bow/bow001/"))->name, QStringLiteral("Bow 05"));
+}
+
+void TestWeaponCatalogue::companionIds_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("companion"); // "" = none
+
+    QTest::newRow("bow model: its arrows") << "/bow/bow003/" << "ya003";
+    QTest::newRow("bs_ bow model") << "/bow/bs_bow004/" << "bs_ya004";
+    QTest::newRow("greatsword model: none") << "/two/two001/" << "";
+    QTest::newRow("bs_ greatsword model: none") << "/two/bs_two006/" << "";
+    QTest::newRow("lance model: shield") << "/lan/lan004/" << "sld004";
+    QTest::newRow("dual blades model: second blade") << "/sou/bs_sou003/" << "bs_sou_r003";
+    QTest::newRow("long sword part: sheath part") << "/swo/parts/op_swo003/" << "op_saya003";
+    QTest::newRow("dual blades part") << "/sou/parts/op_sou012/" << "op_sou_r012";
+    QTest::newRow("shield part after the gap") << "/one/parts/op_one013/" << "op_sld013";
+    QTest::newRow("bow part") << "/bow/parts/op_bow001/" << "op_ya001";
+    QTest::newRow("greatsword part: none") << "/two/parts/op_two012/" << "";
+    QTest::newRow("glaive part: none") << "/rod/parts/op_rod001/" << "";
+}
+
+void TestWeaponCatalogue::companionIds()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, companion);
+    const WeaponCatalogue catalogue = WeaponCatalogue::build();
+    const WeaponEntry *entry = catalogue.find(key);
+    QVERIFY2(entry, qPrintable(key));
+    QCOMPARE(entry->companionId(), companion);
+    QCOMPARE(entry->hasCompanion(), !companion.isEmpty());
+}
+
+// Every entry's companion, formed from the type table above: a model's is
+// the companion model of the same number, a part's the companion's part of
+// the same number; a type without a companion gives none.
+void TestWeaponCatalogue::everyCompanionFollowsItsType()
+{
+    const WeaponCatalogue catalogue = WeaponCatalogue::build();
+    int withCompanion = 0;
+    for (const WeaponEntry &e : catalogue.entries()) {
+        const TypeInfo &t = typeInfos()[e.type];
+        QString expected;
+        if (!t.companion.isEmpty()) {
+            const QString number = e.fileId.right(3);
+            const QString prefix = e.part ? QStringLiteral("op_") : e.fileId.startsWith("bs_") ? QStringLiteral("bs_")
+                                                                                                 : QString();
+            expected = prefix + t.companion + number;
+        }
+        QCOMPARE(e.companionId(), expected);
+        QVERIFY(!e.companionId().contains(QLatin1String("NULL")));
+        withCompanion += expected.isEmpty() ? 0 : 1;
+    }
+    // Every model and part of bow (23), lance (25), gunlance (26), charge
+    // blade (22), long sword (26), dual blades (25), sword & shield (26).
+    QCOMPARE(withCompanion, 173);
 }
 
 QTEST_GUILESS_MAIN(TestWeaponCatalogue)
