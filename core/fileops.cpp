@@ -1,5 +1,7 @@
 #include "core/fileops.h"
 
+#include "core/hash.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -189,7 +191,8 @@ QString readFailureMessage(const QString &path, const QString &reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason)
+StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
+                         ContentHash *hash)
 {
     constexpr int BufferSize = 1 << 20;
     QFile in(from);
@@ -219,6 +222,8 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
             failure = StreamFailure::Write;
             break;
         }
+        if (hash)
+            hash->add(buffer.constData(), n);
     }
     out.close();
     if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {

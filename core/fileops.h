@@ -7,6 +7,8 @@
 
 namespace gw {
 
+class ContentHash;
+
 // What a recursive copy did. `ok` is false after the first failure; `error`
 // then names the operation and the path that failed, in words a player can act on.
 struct CopyResult
@@ -37,7 +39,9 @@ enum class StreamFailure { None, Read, Write };
 // flushes every file to disk before returning, which makes copying thousands
 // of files many times slower. A partly written file is removed again. On
 // failure, `reason` gets the system's words.
-StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason);
+// With `hash`, every byte written is added to it.
+StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
+                         ContentHash *hash = nullptr);
 
 } // namespace gw
 

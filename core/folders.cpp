@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace gw {
 
@@ -16,16 +17,77 @@ ExtractedContents checkExtractedFolder(const QString &folder)
     return contents;
 }
 
+namespace {
+
+// `clean` is "/"-separated and cleaned. Drive letters are recognised on every
+// system, so that a folder setting carried over from Windows is refused the
+// same way everywhere.
+bool isRootPath(const QString &clean)
+{
+    if (clean == QLatin1String("/"))
+        return true;
+    const bool driveLetter = (clean.size() == 2 || (clean.size() == 3 && clean.at(2) == QLatin1Char('/')))
+                             && clean.at(1) == QLatin1Char(':') && clean.at(0).isLetter()
+                             && clean.at(0).unicode() < 0x80;
+    if (driveLetter)
+        return true;
+    // A network share: "//server" or "//server/share".
+    if (clean.startsWith(QLatin1String("//")))
+        return clean.mid(2).split(QLatin1Char('/'), Qt::SkipEmptyParts).size() <= 2;
+    return false;
+}
+
+// Where the path stands against nativePC folders, by its names alone.
+GameFolderState nativePcPlace(const QString &clean)
+{
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).compare(QLatin1String("nativePC"), Qt::CaseInsensitive) == 0)
+            return i + 1 == parts.size() ? GameFolderState::IsNativePc : GameFolderState::InsideNativePc;
+    }
+    return GameFolderState::Ok;
+}
+
+GameFolderState placeOf(const QString &clean)
+{
+    if (isRootPath(clean))
+        return GameFolderState::RootFolder;
+    return nativePcPlace(clean);
+}
+
+} // namespace
+
 GameFolderState checkGameFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return GameFolderState::NotSet;
-    const QFileInfo info(folder);
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    if (isRootPath(clean))
+        return GameFolderState::RootFolder;
+    if (!QDir::isAbsolutePath(clean))
+        return GameFolderState::NotAbsolute;
+    const GameFolderState place = nativePcPlace(clean);
+    if (place != GameFolderState::Ok)
+        return place;
+
+    const QFileInfo info(clean);
     if (!info.exists())
         return GameFolderState::Missing;
     if (!info.isDir())
         return GameFolderState::NotAFolder;
+    // A link (or a folder below one) may lead to a drive's top or into a
+    // nativePC under another name.
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty() && canonical != clean)
+        return placeOf(canonical);
     return GameFolderState::Ok;
+}
+
+QString absoluteGameFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir::current().absoluteFilePath(QDir::fromNativeSeparators(folder)));
 }
 
 QString nativePcFolder(const QString &gameFolder)

@@ -14,8 +14,24 @@ struct ExtractedContents
 };
 ExtractedContents checkExtractedFolder(const QString &folder);
 
-enum class GameFolderState { Ok, NotSet, Missing, NotAFolder };
+// Whether a folder can be the game folder, the one that holds nativePC.
+enum class GameFolderState {
+    Ok,
+    NotSet,         // empty
+    NotAbsolute,    // a relative path: make it absolute when it is chosen
+    RootFolder,     // "/", a drive ("C:/") or a network share's top
+    IsNativePc,     // the nativePC folder itself: choose the folder that holds it
+    InsideNativePc, // a folder inside a nativePC: choose the folder above that nativePC
+    Missing,
+    NotAFolder,     // a file, or a link to one
+};
+// Names are compared without regard to case, as the game's own folders are
+// on Windows. Where the folder is a link, the place it leads to is checked too.
 GameFolderState checkGameFolder(const QString &folder);
+
+// A chosen folder as an absolute, clean path ("/"-separated); a relative one
+// is taken from the current folder. Empty stays empty.
+QString absoluteGameFolder(const QString &folder);
 
 // The game's override folder inside the game folder.
 QString nativePcFolder(const QString &gameFolder);

@@ -1,10 +1,13 @@
 #include "core/install.h"
 
 #include "core/fileops.h"
+#include "core/hash.h"
 #include "core/parallel.h"
 #include "core/record.h"
+#include "core/recovery.h"
 #include "core/testseam.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,9 +16,20 @@
 #include <QVector>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <utility>
+
+// An install, step by step, so that a crash or a failure at any point leaves
+// a record from which the folder can be brought back to a state it covers:
+//  1. look at every place: a file there that is not byte-identical to what
+//     Garbwright wrote there is the player's and will be kept first;
+//  2. announce every file (pending, with its source and the entry before)
+//     and every new folder in the record, and save it;
+//  3. make the folders, keep the player's files, and write each file under a
+//     hidden temporary name beside its place, then rename it over the place;
+//  4. complete the record with the hash of what was written, and save it.
+// An interrupted install (pending entries) is rolled back before anything
+// else happens to the folder.
 
 namespace gw {
 
@@ -23,36 +37,21 @@ using namespace record;
 
 namespace {
 
-// One file of an install, from planning to its final state in the record.
 struct Placement
 {
-    QString source;        // absolute path of the file to put in place
-    QString relative;      // target relative to nativePC
-    bool hadEntry = false; // the record listed the target before this install
-    Entry previous;        // that entry
-    bool existed = false;  // a file was at the target when the install began
-    bool keptNow = false;  // this install copied the file there into backup/
+    QString source;          // absolute path of the file to put in place
+    QString relative;        // target relative to nativePC
+    bool hadEntry = false;   // the record listed the target before this install
+    Entry previous;          // that entry
+    bool existed = false;    // something was at the target when the install began
+    bool keep = false;       // it is the player's: keep a copy first
+    bool keptNow = false;    // this install copied it into backup/
     bool written = false;
-    qint64 size = -1;      // size and time of the written file, as the record keeps them
+    qint64 size = -1;        // size, time and hash of the written file
     qint64 mtime = -1;
+    QString hash;
     std::optional<Problem> problem; // why it could not be put in place
 };
-
-// Streams `from` into the new file `to`; the record does not depend on the
-// file data being on disk, so nothing is flushed.
-std::optional<Problem> copyInto(const QString &from, const QString &to, QByteArray &buffer)
-{
-    QString reason;
-    switch (streamCopy(from, to, buffer, &reason)) {
-    case StreamFailure::None:
-        return std::nullopt;
-    case StreamFailure::Read:
-        return Problem{ProblemKind::ReadFailed, native(from), reason, QString()};
-    case StreamFailure::Write:
-        break;
-    }
-    return Problem{ProblemKind::WriteFailed, native(to), reason, QString()};
-}
 
 // The name a file is written under before it is renamed into place: hidden,
 // beside its place, so that the rename stays on one volume.
@@ -62,64 +61,54 @@ QString partialName(const QString &target)
     return target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QStringLiteral(".garbwright-part");
 }
 
-std::filesystem::path fsPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-// Renames `from` to `to`, replacing a file there in one step.
-bool replaceWith(const QString &from, const QString &to, QString &reason)
-{
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    if (!error)
-        return true;
-    reason = QString::fromLocal8Bit(error.message().c_str());
-    return false;
-}
-
-// Copies the file at `target` into the kept-originals tree.
-bool keepOriginal(const QString &root, const QString &relative, QString &error)
+// Keeps the player's file at `relative` under backup/. A copy kept there
+// earlier (an older original the player has since replaced) is not lost: it
+// is set aside under a dated name and reported.
+bool keepOriginal(const QString &root, const QString &relative, Result &outcome, QString &reason)
 {
     const QString target = absolutePath(root, relative);
     const QString kept = backupPath(root, relative);
-    if (!QDir().mkpath(QFileInfo(kept).absolutePath())) {
-        error = QStringLiteral("%1: %2").arg(native(QFileInfo(kept).absolutePath()),
-                                             QStringLiteral("the folder could not be created"));
+    if (!fsop::mkpath(QFileInfo(kept).absolutePath(), &reason))
         return false;
+    const QFileInfo old(kept);
+    if (old.exists() || old.isSymLink()) {
+        const QString aside =
+            kept + QStringLiteral(".older-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+        if (!fsop::move(kept, aside, &reason))
+            return false;
+        outcome.keptCopies << native(aside);
     }
-    // A copy left there without an entry that points at it (an install that
-    // stopped before its record was saved) is not relied on by anything.
-    if (QFileInfo::exists(kept) && !QFile::remove(kept)) {
-        error = QStringLiteral("an old copy there could not be replaced");
-        return false;
-    }
-    QFile source(target);
-    if (!source.copy(kept)) {
-        error = source.errorString();
-        return false;
-    }
-    return true;
+    return fsop::keepCopy(target, kept, &reason);
 }
 
-// Whether the file in the way of `placement` needs no copy kept: its original
-// is kept already (that copy is never replaced, even when the player changed
-// the file since), or it is Garbwright's own. A pending entry whose kept copy
-// is missing marks an original that an earlier install never got to replace.
-bool alreadyCovered(const QString &root, const Placement &placement, const QFileInfo &info)
+std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer)
 {
-    if (!placement.hadEntry)
-        return false;
-    const Entry &entry = placement.previous;
-    if (entry.backup && QFileInfo(backupPath(root, placement.relative)).isFile())
-        return true;
-    if (entry.backup && entry.pending)
-        return false;
-    return isOurs(entry, info);
+    const QString part = partialName(target);
+    QString reason;
+    if (!testseam::step(&reason))
+        return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+    ContentHash hash;
+    switch (streamCopy(placement.source, part, buffer, &reason, &hash)) {
+    case StreamFailure::None:
+        break;
+    case StreamFailure::Read:
+        QFile::remove(part);
+        return Problem{ProblemKind::ReadFailed, native(placement.source), reason, QString()};
+    case StreamFailure::Write:
+        QFile::remove(part);
+        return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+    }
+    if (!fsop::replace(part, target, &reason)) {
+        if (!testseam::crashed())
+            QFile::remove(part);
+        return Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed, native(target),
+                       reason, QString()};
+    }
+    const QFileInfo info(target);
+    placement.size = info.size();
+    placement.mtime = modificationTime(info);
+    placement.hash = hash.text();
+    return std::nullopt;
 }
 
 } // namespace
@@ -138,13 +127,14 @@ Result installFiles(QList<InstallFile> files, const QString &nativePc, const QSt
     std::sort(files.begin(), files.end(),
               [](const InstallFile &a, const InstallFile &b) { return a.relative < b.relative; });
 
+    if (recordFolderIsLink(root, outcome))
+        return outcome;
     Record record;
-    if (!load(root, record, outcome))
+    if (!load(root, record, outcome) || !recover(root, record, outcome))
         return outcome;
 
-    // 1. Keep aside every file in the way that is not Garbwright's own and has
-    //    no kept copy yet. Each target folder is looked up once: no file of a
-    //    folder that is not there needs a look-up of its own.
+    // 1. What is at each place. Each target folder is looked up once: no file
+    //    of a folder that is not there needs a look-up of its own.
     QVector<Placement> placements;
     placements.reserve(files.size());
     QHash<QString, bool> folderIsThere;
@@ -164,26 +154,17 @@ Result installFiles(QList<InstallFile> files, const QString &nativePc, const QSt
         if (there.value()) {
             const QString target = absolutePath(root, placement.relative);
             const QFileInfo info(target);
-            if (info.isDir()) {
+            if (info.isDir() && !info.isSymLink()) {
                 outcome.add(ProblemKind::FolderInTheWay, native(target));
                 continue;
             }
-            placement.existed = info.exists();
-            if (placement.existed && !alreadyCovered(root, placement, info)) {
-                QString error;
-                if (!keepOriginal(root, placement.relative, error)) {
-                    outcome.add(ProblemKind::KeepFailed, native(target), error,
-                                native(backupPath(root, placement.relative)));
-                    continue;
-                }
-                placement.keptNow = true;
-            }
+            placement.existed = info.exists() || info.isSymLink();
+            placement.keep = placement.existed && !(placement.hadEntry && isOurs(placement.previous, target));
         }
         placements << placement;
     }
 
-    // 2. Record every file as pending and every folder that does not exist yet,
-    //    then create the folders.
+    // 2. Announce every file and every folder that is not there yet.
     QStringList neededFolders;
     {
         QSet<QString> seen;
@@ -202,138 +183,99 @@ Result installFiles(QList<InstallFile> files, const QString &nativePc, const QSt
             record.folders.insert(folder);
     }
     for (const Placement &placement : std::as_const(placements)) {
-        Entry entry = placement.previous;
+        Entry entry;
         entry.pending = true;
-        entry.size = -1;
-        entry.mtime = -1;
-        entry.backup = entry.backup || placement.keptNow;
+        entry.source = placement.source;
+        entry.backup = placement.keep || (placement.hadEntry && placement.previous.backup);
+        entry.hadPrevious = placement.hadEntry;
+        if (placement.hadEntry) {
+            entry.previous.size = placement.previous.size;
+            entry.previous.mtime = placement.previous.mtime;
+            entry.previous.hash = placement.previous.hash;
+            entry.previous.backup = placement.previous.backup;
+        }
         record.files.insert(placement.relative, entry);
     }
-    if (!save(root, record, outcome)) {
-        // Without a record nothing may be replaced; the copies just taken are
-        // not referred to by anything.
-        for (const Placement &placement : std::as_const(placements)) {
-            if (placement.keptNow)
-                QFile::remove(backupPath(root, placement.relative));
-        }
-        pruneBackupTree(root, targetBase);
-        return outcome;
-    }
+    if (!save(root, record, outcome))
+        return outcome; // nothing on disk has changed
+
+    // 3. Folders, kept copies, files.
     QSet<QString> failedFolders;
     for (const QString &folder : std::as_const(neededFolders)) {
         const QString path = absolutePath(root, folder);
-        if (!QDir().mkpath(path)) {
+        QString reason;
+        if (!fsop::mkpath(path, &reason)) {
             failedFolders.insert(folder);
-            outcome.add(ProblemKind::MakeFolderFailed, native(path));
+            outcome.add(ProblemKind::MakeFolderFailed, native(path), reason);
         }
     }
-
-    // 3. Put the files in place. Each placement has a target of its own and
-    //    every folder is there, so several are put in place at a time; what
-    //    each gave is then reported in their order.
-    const int stopAfter = testseam::stopAfterFiles();
-    const int attempts = stopAfter >= 0 ? qMin(stopAfter, int(placements.size())) : int(placements.size());
-    Placement *const items = placements.data();
-    forEachFileInParallel(attempts, [&](int index, QByteArray &buffer) {
-        Placement &placement = items[index];
-        if (failedFolders.contains(parentOf(placement.relative)))
-            return; // already reported with the folder
-        const QString target = absolutePath(root, placement.relative);
-        // The file is written under a temporary name beside its place and
-        // then renamed over it: a failed or cut copy never sits under the real
-        // name, and the file that was there stays until the new one is whole.
-        const QString part = partialName(target);
-        placement.problem = copyInto(placement.source, part, buffer);
-        if (placement.problem) {
-            QFile::remove(part);
-            return;
-        }
+    for (Placement &placement : placements) {
+        if (!placement.keep || failedFolders.contains(parentOf(placement.relative)))
+            continue;
         QString reason;
-        if (!replaceWith(part, target, reason)) {
-            QFile::remove(part);
-            placement.problem = Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed,
-                                        native(target), reason, QString()};
-            return;
+        if (!keepOriginal(root, placement.relative, outcome, reason)) {
+            placement.problem = Problem{ProblemKind::KeepFailed, native(absolutePath(root, placement.relative)),
+                                        reason, native(backupPath(root, placement.relative))};
+            continue;
         }
-        const QFileInfo info(target);
-        placement.written = true;
-        placement.size = info.size();
-        placement.mtime = modificationTime(info);
+        placement.keptNow = true;
+    }
+    Placement *const items = placements.data();
+    forEachFileInParallel(int(placements.size()), [&](int index, QByteArray &buffer) {
+        Placement &placement = items[index];
+        if (placement.problem || failedFolders.contains(parentOf(placement.relative)))
+            return; // already reported with the folder or the kept copy
+        placement.problem = writeInPlace(placement, absolutePath(root, placement.relative), buffer);
+        placement.written = !placement.problem;
     });
-    for (int index = 0; index < attempts; ++index) {
-        const Placement &placement = items[index];
+    if (testseam::crashed())
+        return outcome; // a crash: what is on disk stays as it is
+
+    for (const Placement &placement : std::as_const(placements)) {
         if (placement.written)
             outcome.installedFiles << placement.relative;
         else if (placement.problem)
             outcome.problems << *placement.problem;
     }
-    if (stopAfter >= 0 && attempts >= stopAfter)
-        return outcome; // a crash: the record stays as it was saved in step 2
 
-    // 4. Complete the record: size and time of what was written; for a file
-    //    that could not be written, the state the record had before when the
-    //    old file is still there, otherwise only what the kept copy needs.
+    // 4. Complete the record: what was written is Garbwright's; a file that
+    //    could not be written goes back to what the record said before.
     for (const Placement &placement : std::as_const(placements)) {
         Entry &entry = record.files[placement.relative];
         if (placement.written) {
-            entry.pending = false;
+            entry = Entry();
             entry.size = placement.size;
             entry.mtime = placement.mtime;
+            entry.hash = placement.hash;
+            entry.backup = placement.keep || (placement.hadEntry && placement.previous.backup);
             continue;
         }
-        const QFileInfo info(absolutePath(root, placement.relative));
-        if (info.exists()) {
-            if (placement.keptNow)
-                QFile::remove(backupPath(root, placement.relative)); // the original is still in place
-            if (placement.hadEntry)
-                entry = placement.previous;
-            else
-                record.files.remove(placement.relative);
-        } else if (entry.backup) {
-            entry.pending = false;
-            entry.size = -1;
-            entry.mtime = -1;
-        } else {
-            record.files.remove(placement.relative);
+        if (placement.keptNow) {
+            // The player's file is still in place; its copy is not needed.
+            QString reason;
+            fsop::removeFile(backupPath(root, placement.relative), &reason);
         }
+        if (placement.hadEntry)
+            entry = placement.previous;
+        else
+            record.files.remove(placement.relative);
     }
-    // Folders that were recorded but could not be created are not there to
-    // remove. The others were there or were made in step 2.
     for (const QString &folder : std::as_const(failedFolders)) {
         if (!QFileInfo::exists(absolutePath(root, folder)))
             record.folders.remove(folder);
     }
-    save(root, record, outcome);
+    if (!save(root, record, outcome)) {
+        // The record on disk still announces the install: undo it now, as the
+        // next start would.
+        if (!testseam::crashed()) {
+            Record announced;
+            Result ignored;
+            if (load(root, announced, ignored))
+                recover(root, announced, ignored);
+        }
+        outcome.installedFiles.clear();
+    }
     return outcome;
 }
-
-namespace testseam {
-
-namespace {
-int stopAfter = -1;
-bool recordSaveFails = false;
-} // namespace
-
-void setStopAfterFiles(int files)
-{
-    stopAfter = files;
-}
-
-int stopAfterFiles()
-{
-    return stopAfter;
-}
-
-void setFailRecordSave(bool fail)
-{
-    recordSaveFails = fail;
-}
-
-bool failRecordSave()
-{
-    return recordSaveFails;
-}
-
-} // namespace testseam
 
 } // namespace gw

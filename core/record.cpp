@@ -1,5 +1,6 @@
 #include "core/record.h"
 
+#include "core/hash.h"
 #include "core/testseam.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 // The install record.
@@ -137,11 +139,44 @@ qint64 modificationTime(const QFileInfo &info)
     return info.lastModified().toMSecsSinceEpoch();
 }
 
-// The file on disk is the one the entry describes: written by Garbwright and
-// not changed since (a pending entry counts as written).
-bool isOurs(const Entry &entry, const QFileInfo &info)
+bool Record::interrupted() const
 {
-    return entry.pending || (info.size() == entry.size && modificationTime(info) == entry.mtime);
+    if (!removing.isEmpty())
+        return true;
+    return std::any_of(files.cbegin(), files.cend(), [](const Entry &e) { return e.pending; });
+}
+
+bool isOurs(const Entry &entry, const QString &path)
+{
+    const QFileInfo info(path);
+    if (entry.pending || info.isSymLink() || !info.isFile() || info.size() != entry.size)
+        return false;
+    if (entry.hash.isEmpty())
+        return modificationTime(info) == entry.mtime;
+    return hashOfFile(path) == entry.hash;
+}
+
+bool throughLink(const QString &root, const QString &relative)
+{
+    QString path = root;
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts.at(i);
+        if (QFileInfo(path).isSymLink())
+            return true;
+    }
+    return false;
+}
+
+bool recordFolderIsLink(const QString &root, Result &result)
+{
+    for (const QString &path : {recordFolderPath(root), backupRoot(root)}) {
+        if (QFileInfo(path).isSymLink()) {
+            result.add(ProblemKind::UnsafeLink, native(path));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isEmptyFolder(const QString &path)
@@ -203,6 +238,18 @@ bool parseRecord(const QByteArray &text, Record &record, QString &reason)
         entry.mtime = static_cast<qint64>(mtime.toDouble());
         entry.pending = pending.toBool();
         entry.backup = backup.toBool();
+        // Written by this version only; older records have none of these.
+        entry.hash = object.value(QLatin1String("hash")).toString();
+        entry.source = object.value(QLatin1String("source")).toString();
+        const QJsonValue previous = object.value(QLatin1String("previous"));
+        if (previous.isObject()) {
+            const QJsonObject p = previous.toObject();
+            entry.hadPrevious = true;
+            entry.previous.size = static_cast<qint64>(p.value(QLatin1String("size")).toDouble(-1));
+            entry.previous.mtime = static_cast<qint64>(p.value(QLatin1String("mtime")).toDouble(-1));
+            entry.previous.hash = p.value(QLatin1String("hash")).toString();
+            entry.previous.backup = p.value(QLatin1String("backup")).toBool();
+        }
         record.files.insert(it.key(), entry);
     }
     const QJsonArray folders = top.value(QLatin1String("folders")).toArray();
@@ -212,6 +259,14 @@ bool parseRecord(const QByteArray &text, Record &record, QString &reason)
             return false;
         }
         record.folders.insert(value.toString());
+    }
+    const QJsonArray removing = top.value(QLatin1String("removing")).toArray();
+    for (const QJsonValue &value : removing) {
+        if (!value.isString() || !isCleanRelative(value.toString())) {
+            reason = malformed;
+            return false;
+        }
+        record.removing << value.toString();
     }
     return true;
 }
@@ -277,22 +332,27 @@ bool load(const QString &root, Record &record, Result &result)
 void pruneBackupTree(const QString &root, const QString &relative)
 {
     const QString base = relative.isEmpty() ? backupRoot(root) : backupPath(root, relative);
-    if (!QFileInfo(base).isDir())
+    const QFileInfo baseInfo(base);
+    if (!baseInfo.isDir() || baseInfo.isSymLink() || QFileInfo(backupRoot(root)).isSymLink())
         return;
+    // Links below are not followed: a linked folder is an entry, not a tree.
     QStringList folders;
     QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders << it.next();
+    while (it.hasNext()) {
+        const QString folder = it.next();
+        if (!it.fileInfo().isSymLink())
+            folders << folder;
+    }
     std::sort(folders.begin(), folders.end(),
               [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    QDir dir;
+    QString reason;
     for (const QString &folder : folders) {
         if (isEmptyFolder(folder))
-            dir.rmdir(folder);
+            fsop::removeFolder(folder, &reason);
     }
     if (isEmptyFolder(base))
-        dir.rmdir(base);
+        fsop::removeFolder(base, &reason);
 }
 
 // Appends `text` as the inside of a JSON string, escaped as QJsonDocument
@@ -361,12 +421,36 @@ QByteArray recordText(const Record &record)
         appendJsonString(out, it.key());
         out += "\": {\n            \"backup\": ";
         out += entry.backup ? "true" : "false";
+        if (!entry.hash.isEmpty()) {
+            out += ",\n            \"hash\": \"";
+            appendJsonString(out, entry.hash);
+            out += '"';
+        }
         out += ",\n            \"mtime\": ";
         out += QByteArray::number(entry.mtime);
         out += ",\n            \"pending\": ";
         out += entry.pending ? "true" : "false";
+        if (entry.pending && entry.hadPrevious) {
+            out += ",\n            \"previous\": {\n                \"backup\": ";
+            out += entry.previous.backup ? "true" : "false";
+            if (!entry.previous.hash.isEmpty()) {
+                out += ",\n                \"hash\": \"";
+                appendJsonString(out, entry.previous.hash);
+                out += '"';
+            }
+            out += ",\n                \"mtime\": ";
+            out += QByteArray::number(entry.previous.mtime);
+            out += ",\n                \"size\": ";
+            out += QByteArray::number(entry.previous.size);
+            out += "\n            }";
+        }
         out += ",\n            \"size\": ";
         out += QByteArray::number(entry.size);
+        if (entry.pending && !entry.source.isEmpty()) {
+            out += ",\n            \"source\": \"";
+            appendJsonString(out, entry.source);
+            out += '"';
+        }
         out += std::next(it) == record.files.constEnd() ? "\n        }\n" : "\n        },\n";
     }
     out += "    },\n    \"folders\": [\n";
@@ -379,6 +463,15 @@ QByteArray recordText(const Record &record)
     }
     out += "    ],\n    \"format\": ";
     out += QByteArray::number(RecordFormat);
+    if (!record.removing.isEmpty()) {
+        out += ",\n    \"removing\": [\n";
+        for (int i = 0; i < record.removing.size(); ++i) {
+            out += "        \"";
+            appendJsonString(out, record.removing.at(i));
+            out += i + 1 == record.removing.size() ? "\"\n" : "\",\n";
+        }
+        out += "    ]";
+    }
     out += "\n}\n";
     return out;
 }
@@ -390,20 +483,25 @@ QByteArray recordText(const Record &record)
 bool save(const QString &root, const Record &record, Result &result)
 {
     const QString path = recordFilePath(root);
+    QString reason;
     if (record.isEmpty()) {
-        if (QFile::exists(path) && !QFile::remove(path)) {
-            result.add(ProblemKind::RecordRemoveFailed, native(path));
+        if (QFile::exists(path) && !fsop::removeFile(path, &reason)) {
+            result.add(ProblemKind::RecordRemoveFailed, native(path), reason);
             return false;
         }
         pruneBackupTree(root, QString());
         const QString folder = recordFolderPath(root);
-        if (QFileInfo(folder).isDir() && isEmptyFolder(folder))
-            QDir().rmdir(folder);
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() && isEmptyFolder(folder))
+            fsop::removeFolder(folder, &reason);
         return true;
     }
 
     if (testseam::failRecordSave()) {
         result.add(ProblemKind::RecordWriteFailed, native(path), QStringLiteral("No space left on device"));
+        return false;
+    }
+    if (!testseam::step(&reason)) {
+        result.add(ProblemKind::RecordWriteFailed, native(path), reason);
         return false;
     }
     if (!QDir().mkpath(recordFolderPath(root))) {
@@ -431,6 +529,120 @@ bool save(const QString &root, const Record &record, Result &result)
     return true;
 }
 
+
+namespace fsop {
+
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString systemWords(const std::error_code &error)
+{
+    return QString::fromLocal8Bit(error.message().c_str());
+}
+
+} // namespace
+
+bool mkpath(const QString &path, QString *reason)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!testseam::step(reason))
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(fsPath(path), error);
+    if (error) {
+        *reason = systemWords(error);
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const QString &path, QString *reason)
+{
+    if (!testseam::step(reason))
+        return false;
+    // std::filesystem::remove takes a link itself away, never its target.
+    std::error_code error;
+    if (!std::filesystem::remove(fsPath(path), error) || error) {
+        *reason = error ? systemWords(error) : QStringLiteral("it is not there");
+        return false;
+    }
+    return true;
+}
+
+bool removeFolder(const QString &path, QString *reason)
+{
+    if (!testseam::step(reason))
+        return false;
+    if (QFileInfo(path).isSymLink()) {
+        *reason = QStringLiteral("it is a link");
+        return false;
+    }
+    if (!QDir().rmdir(path)) {
+        *reason = QStringLiteral("it could not be removed");
+        return false;
+    }
+    return true;
+}
+
+bool move(const QString &from, const QString &to, QString *reason)
+{
+    const QFileInfo target(to);
+    if (target.exists() || target.isSymLink()) {
+        *reason = QStringLiteral("a file of that name is in the way");
+        return false;
+    }
+    return replace(from, to, reason);
+}
+
+bool replace(const QString &from, const QString &to, QString *reason)
+{
+    if (!testseam::step(reason))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    if (error) {
+        *reason = systemWords(error);
+        return false;
+    }
+    return true;
+}
+
+bool keepCopy(const QString &from, const QString &to, QString *reason)
+{
+    if (!testseam::step(reason))
+        return false;
+    const QFileInfo info(from);
+    std::error_code error;
+#ifdef Q_OS_UNIX
+    if (info.isSymLink()) {
+        std::filesystem::copy_symlink(fsPath(from), fsPath(to), error);
+        if (error)
+            *reason = systemWords(error);
+        return !error;
+    }
+#endif
+    QFile source(from);
+    if (!source.copy(to)) {
+        *reason = source.errorString();
+        return false;
+    }
+    // The copy comes back by a rename: with the time of the original.
+    QFile copy(to);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+} // namespace fsop
 
 } // namespace record
 } // namespace gw

@@ -19,19 +19,36 @@ QString recordFolderName();
 // player's files it keeps aside. Paths are relative to nativePC, "/"-separated.
 namespace record {
 
+// What an entry said before a pending install began.
+struct Previous
+{
+    qint64 size = -1;
+    qint64 mtime = -1;
+    QString hash;
+    bool backup = false;
+};
+
 struct Entry
 {
     qint64 size = -1;
     qint64 mtime = -1;    // ms since the epoch, as QFileInfo reports it after writing
-    bool pending = false; // recorded, being written: size and time not known yet
+    QString hash;         // XXH3-64 of the content written, 16 hex digits; empty in records of older versions
+    bool pending = false; // announced, being written: its content is not known yet
     bool backup = false;  // the file that was there before is kept under backup/
+    // While pending: the file being put there, and the entry before (if any),
+    // so that an interrupted install can be told apart from later changes.
+    QString source;
+    bool hadPrevious = false;
+    Previous previous;
 };
 
 struct Record
 {
     QMap<QString, Entry> files; // relative to nativePC
     QSet<QString> folders;      // folders the installs created, relative to nativePC
-    bool isEmpty() const { return files.isEmpty() && folders.isEmpty(); }
+    QStringList removing;       // folders whose removal has begun and not ended
+    bool isEmpty() const { return files.isEmpty() && folders.isEmpty() && removing.isEmpty(); }
+    bool interrupted() const;   // a pending entry or an unfinished removal
 };
 
 // Reads the record of nativePC folder `root`. A missing record is an empty
@@ -53,14 +70,33 @@ QString cleanRoot(const QString &nativePc);
 // that is free to use (no "..", not the record folder).
 QString cleanRelative(const QString &relative);
 qint64 modificationTime(const QFileInfo &info);
-// The file on disk is the one the entry describes: written by Garbwright and
-// not changed since (a pending entry counts as written).
-bool isOurs(const Entry &entry, const QFileInfo &info);
+// The file on disk is the one the entry describes: a plain file written by
+// Garbwright with the same content (by its hash; by size and time for
+// entries of older records). A pending entry is not known to be.
+bool isOurs(const Entry &entry, const QString &path);
+// Whether a folder on the way from `root` to `relative` (the last part not
+// included) is a link: then nothing is deleted, restored or kept through it.
+bool throughLink(const QString &root, const QString &relative);
+// The record folder or the kept-originals folder is a link.
+bool recordFolderIsLink(const QString &root, Result &result);
 bool isEmptyFolder(const QString &path);
 void sortDeepestFirst(QStringList &folders);
 bool isUnder(const QString &relative, const QString &top);
 // Removes the empty folders of the kept-originals tree below `relative`.
 void pruneBackupTree(const QString &root, const QString &relative);
+
+// The steps that change the disk, each asked of the test seam first. On
+// failure `reason` holds the system's words.
+namespace fsop {
+bool mkpath(const QString &path, QString *reason);
+bool removeFile(const QString &path, QString *reason); // a file or a link, never what a link points at
+bool removeFolder(const QString &path, QString *reason); // an empty folder
+bool move(const QString &from, const QString &to, QString *reason); // to a free place
+bool replace(const QString &from, const QString &to, QString *reason); // over a file there, in one step
+// Copies `from` to the free place `to` keeping its modification time; a
+// link is copied as a link.
+bool keepCopy(const QString &from, const QString &to, QString *reason);
+} // namespace fsop
 
 } // namespace record
 } // namespace gw

@@ -1,10 +1,11 @@
 #include "core/removal.h"
 
 #include "core/record.h"
+#include "core/recovery.h"
+#include "core/testseam.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,59 +15,103 @@ namespace gw {
 
 using namespace record;
 
-Result removeInstalled(const QString &nativePc, const QString &topFolder)
-{
-    Result outcome;
-    const QString root = cleanRoot(nativePc);
-    const QString top = cleanRelative(topFolder);
-    if (nativePc.isEmpty() || top.isEmpty()) {
-        outcome.add(ProblemKind::BadTarget, native(root + QLatin1Char('/') + topFolder));
-        return outcome;
-    }
+namespace record {
 
-    Record record;
-    if (!load(root, record, outcome))
-        return outcome;
-    const bool hadRecord = QFileInfo::exists(recordFilePath(root));
+namespace {
+
+int foreignFilesBelow(const QString &root, const Record &record, const QString &top)
+{
+    int count = 0;
+    const QString topPath = absolutePath(root, top);
+    if (QFileInfo(topPath).isDir()) {
+        const QDir rootDir(root);
+        QDirIterator it(topPath, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            if (!record.files.contains(rootDir.relativeFilePath(it.next())))
+                ++count;
+        }
+    }
+    return count;
+}
+
+bool recordsAnythingUnder(const Record &record, const QString &top)
+{
+    const QString prefix = top + QLatin1Char('/');
+    return std::any_of(record.files.keyBegin(), record.files.keyEnd(),
+                       [&](const QString &file) { return file.startsWith(prefix); })
+        || std::any_of(record.folders.cbegin(), record.folders.cend(),
+                       [&](const QString &folder) { return isUnder(folder, top); });
+}
+
+} // namespace
+
+void removeWithRecord(const QString &root, Record &record, const QString &top, Result &outcome)
+{
+    if (!recordsAnythingUnder(record, top) && !record.removing.contains(top)) {
+        outcome.foreignFilesLeft += foreignFilesBelow(root, record, top);
+        return;
+    }
+    // Announced first: a removal that stops half-way is finished by the next
+    // recovery instead of leaving files nobody accounts for.
+    if (!record.removing.contains(top)) {
+        record.removing << top;
+        if (!save(root, record, outcome)) {
+            record.removing.removeAll(top);
+            return;
+        }
+    }
 
     // Files: remove what is still as it was written, put the kept originals back.
     const QString prefix = top + QLatin1Char('/');
     QStringList handled;
     for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
+        if (testseam::crashed())
+            return;
         const QString &relative = it.key();
         if (!relative.startsWith(prefix))
             continue;
         const Entry &entry = it.value();
         const QString path = absolutePath(root, relative);
         const QString kept = backupPath(root, relative);
-        const bool keptExists = entry.backup && QFileInfo(kept).isFile();
+        QString reason;
+        if (throughLink(root, relative)) {
+            // A linked folder on the way leads out of nativePC: nothing is
+            // deleted or put back through it.
+            outcome.add(ProblemKind::UnsafeLink, native(path));
+            continue;
+        }
+        const QFileInfo keptInfo(kept);
+        const bool keptExists = entry.backup && (keptInfo.exists() || keptInfo.isSymLink());
         const QFileInfo info(path);
 
-        bool gone = !info.exists();
-        if (!gone) {
-            if (info.isDir()) {
+        if (info.exists() || info.isSymLink()) {
+            if (info.isDir() && !info.isSymLink()) {
                 outcome.keptChanged << relative;
+                if (keptExists)
+                    outcome.keptCopies << native(kept);
                 continue;
             }
-            const bool ours = isOurs(entry, info);
-            if (entry.backup && !keptExists && (entry.pending || !ours)) {
-                // The original was never replaced (an install stopped before
-                // writing this file) or has already been put back (a removal
+            const bool ours = isOurs(entry, path);
+            if (entry.backup && !keptExists && !ours) {
+                // The original has already been put back (a removal that
                 // stopped before saving the record): it is what is there.
                 handled << relative;
                 continue;
             }
             if (!ours) {
+                // Changed since it was installed: the player's content stays,
+                // and so does the copy of the original, for a later removal.
                 outcome.keptChanged << relative;
+                if (keptExists)
+                    outcome.keptCopies << native(kept);
                 continue;
             }
-            QFile file(path);
-            if (!file.remove()) {
-                outcome.add(ProblemKind::RemoveFailed, native(path), file.errorString());
+            if (!fsop::removeFile(path, &reason)) {
+                if (!testseam::crashed())
+                    outcome.add(ProblemKind::RemoveFailed, native(path), reason);
                 continue;
             }
             ++outcome.removedFiles;
-            gone = true;
         }
 
         if (entry.backup) {
@@ -75,10 +120,9 @@ Result removeInstalled(const QString &nativePc, const QString &topFolder)
                 handled << relative;
                 continue;
             }
-            const QString parent = QFileInfo(path).absolutePath();
-            QFile original(kept);
-            if (!QDir().mkpath(parent) || !original.rename(path)) {
-                outcome.add(ProblemKind::RestoreFailed, native(path), original.errorString(), native(kept));
+            if (!fsop::mkpath(QFileInfo(path).absolutePath(), &reason) || !fsop::move(kept, path, &reason)) {
+                if (!testseam::crashed())
+                    outcome.add(ProblemKind::RestoreFailed, native(path), reason, native(kept));
                 continue;
             }
             ++outcome.restoredFiles;
@@ -98,17 +142,20 @@ Result removeInstalled(const QString &nativePc, const QString &topFolder)
     }
     sortDeepestFirst(folders);
     for (const QString &folder : std::as_const(folders)) {
+        if (testseam::crashed())
+            return;
         const QString path = absolutePath(root, folder);
         const QFileInfo info(path);
-        if (!info.isDir()) {
+        if (!info.isDir() || info.isSymLink() || throughLink(root, folder + QStringLiteral("/x"))) {
             record.folders.remove(folder);
             continue;
         }
         if (isEmptyFolder(path)) {
-            if (QDir().rmdir(path))
+            QString reason;
+            if (fsop::removeFolder(path, &reason))
                 record.folders.remove(folder);
-            else
-                outcome.add(ProblemKind::FolderRemoveFailed, native(path));
+            else if (!testseam::crashed())
+                outcome.add(ProblemKind::FolderRemoveFailed, native(path), reason);
             continue;
         }
         const QString folderPrefix = folder + QLatin1Char('/');
@@ -117,22 +164,34 @@ Result removeInstalled(const QString &nativePc, const QString &topFolder)
         if (!stillRecorded)
             record.folders.remove(folder);
     }
+    if (testseam::crashed())
+        return;
 
     // What is left under the folder that Garbwright did not put there.
-    const QString topPath = absolutePath(root, top);
-    if (QFileInfo(topPath).isDir()) {
-        const QDir rootDir(root);
-        QDirIterator it(topPath, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            if (!record.files.contains(rootDir.relativeFilePath(it.next())))
-                ++outcome.foreignFilesLeft;
-        }
-    }
+    outcome.foreignFilesLeft += foreignFilesBelow(root, record, top);
 
-    if (hadRecord) {
-        pruneBackupTree(root, top);
-        save(root, record, outcome);
+    record.removing.removeAll(top);
+    pruneBackupTree(root, top);
+    save(root, record, outcome);
+}
+
+} // namespace record
+
+Result removeInstalled(const QString &nativePc, const QString &topFolder)
+{
+    Result outcome;
+    const QString root = cleanRoot(nativePc);
+    const QString top = cleanRelative(topFolder);
+    if (nativePc.isEmpty() || top.isEmpty()) {
+        outcome.add(ProblemKind::BadTarget, native(root + QLatin1Char('/') + topFolder));
+        return outcome;
     }
+    if (recordFolderIsLink(root, outcome))
+        return outcome;
+    Record record;
+    if (!load(root, record, outcome) || !recover(root, record, outcome))
+        return outcome;
+    removeWithRecord(root, record, top, outcome);
     return outcome;
 }
 

@@ -23,6 +23,7 @@ void Result::merge(const Result &other)
     removedFiles += other.removedFiles;
     restoredFiles += other.restoredFiles;
     keptChanged += other.keptChanged;
+    keptCopies += other.keptCopies;
     foreignFilesLeft += other.foreignFilesLeft;
 }
 

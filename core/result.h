@@ -49,6 +49,7 @@ struct Result
     int removedFiles = 0;
     int restoredFiles = 0;
     QStringList keptChanged;      // recorded files the player changed, left in place (relative paths)
+    QStringList keptCopies;       // kept copies of the player's files that stay in the backup folder (native paths)
     int foreignFilesLeft = 0;     // files Garbwright did not install, left in place
 
     bool ok() const { return problems.isEmpty(); }

@@ -1,14 +1,26 @@
 #ifndef GARBWRIGHT_TESTSEAM_H
 #define GARBWRIGHT_TESTSEAM_H
 
-// Switches the tests use to stop or fail the install core at a chosen point,
-// as a crash or a full disk would. Not used by the program.
+#include <QString>
+
+// The file-system seam of the install core. Every step that changes the disk
+// (making or removing a folder, keeping a copy, writing or renaming a file,
+// saving the record) asks step() first. Tests arm it to stop dead at step k,
+// as a crash would, or to fail step k with a reason, as a full disk would.
+// Disarmed, it only counts.
 namespace gw::testseam {
 
-// Stops an install dead after this many files were put in place, without
-// finishing the record; a negative value (the default) never stops.
-void setStopAfterFiles(int files);
-int stopAfterFiles();
+enum class Fault { None, Crash, Fail };
+
+// Whether the next step may go ahead. False after a crash (then and for
+// every later step, until disarmed) or for the failing step, with `reason`.
+bool step(QString *reason);
+// A crash happened: nothing more may touch the disk.
+bool crashed();
+
+void arm(Fault fault, int atStep, const QString &reason = QStringLiteral("No space left on device"));
+void disarm();
+int stepsTaken();
 
 // Makes every save of the install record fail, as on a full disk.
 void setFailRecordSave(bool fail);

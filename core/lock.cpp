@@ -1,0 +1,174 @@
+#include "core/lock.h"
+
+#include "core/record.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryFile>
+
+#include <utility>
+
+namespace gw {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+bool isLink(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+// The system's words for why nothing can be created in `folder`, found by
+// trying to; empty when a file can be created there after all.
+QString createFailureReason(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.garbwright-probe-XXXXXX"));
+    if (probe.open())
+        return QString();
+    return probe.errorString();
+}
+
+// The nearest folder at or above `path` that exists.
+QString nearestExisting(QString path)
+{
+    while (!QFileInfo::exists(path)) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return path;
+}
+
+} // namespace
+
+GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
+    : root(record::cleanRoot(nativePc)),
+      recordFolder(record::recordFolderPath(root)),
+      lockPath(recordFolder + QStringLiteral("/lock"))
+{
+    // A release by another Garbwright may remove the record folder between
+    // making it and creating the lock file in it; then it is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QFileInfo folderInfo(recordFolder);
+        if (isLink(folderInfo)) {
+            failure = Problem{ProblemKind::UnsafeLink, record::native(recordFolder), QString(), QString()};
+            return;
+        }
+        if (folderInfo.exists() && !folderInfo.isDir()) {
+            failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
+                              tr("a file named %1 is in the way").arg(recordFolderName()), QString()};
+            return;
+        }
+        if (!folderInfo.exists()) {
+            // The game folder must be there already; the lock makes nativePC
+            // and the record folder only.
+            const QString gameFolder = QFileInfo(root).path();
+            if (!QFileInfo(gameFolder).isDir()) {
+                failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
+                                  tr("the folder %1 does not exist").arg(record::native(gameFolder)), QString()};
+                return;
+            }
+            QStringList missing;
+            for (QString path = recordFolder; !QFileInfo::exists(path); path = QFileInfo(path).path())
+                missing << path;
+            if (!QDir().mkpath(recordFolder)) {
+                QString reason = createFailureReason(nearestExisting(recordFolder));
+                if (reason.isEmpty())
+                    reason = tr("the folder could not be created");
+                failure = Problem{ProblemKind::LockFailed, record::native(lockPath), reason, QString()};
+                createdFolders += missing;
+                removeEmptyCreatedFolders();
+                return;
+            }
+            for (const QString &path : missing) {
+                if (!createdFolders.contains(path))
+                    createdFolders << path;
+            }
+        }
+
+        const QFileInfo lockInfo(lockPath);
+        if (lockInfo.isDir() && !isLink(lockInfo)) {
+            failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
+                              tr("a folder of that name is in the way"), QString()};
+            return;
+        }
+
+        file = std::make_unique<QLockFile>(lockPath);
+        file->setStaleLockTime(StaleAfterMs);
+        if (file->tryLock(waitMs)) {
+            failure.reset();
+            return;
+        }
+        if (file->error() == QLockFile::LockFailedError) {
+            qint64 pid = 0;
+            QString host;
+            QString app;
+            QString holder;
+            if (file->getLockInfo(&pid, &host, &app))
+                holder = tr("process %1 on %2").arg(pid).arg(host.isEmpty() ? tr("this computer") : host);
+            failure = Problem{ProblemKind::FolderBusy, record::native(lockPath), holder, QString()};
+            file.reset();
+            removeEmptyCreatedFolders();
+            return;
+        }
+        file.reset();
+        if (QFileInfo(recordFolder).isDir() || attempt == 2) {
+            QString reason = createFailureReason(recordFolder);
+            if (reason.isEmpty())
+                reason = tr("the lock file could not be created");
+            failure = Problem{ProblemKind::LockFailed, record::native(lockPath), reason, QString()};
+            removeEmptyCreatedFolders();
+            return;
+        }
+    }
+}
+
+GameFolderLock::~GameFolderLock()
+{
+    if (!isLocked())
+        return;
+    file->unlock();
+    file.reset();
+    // The record folder goes when nothing is left in it, whoever made it: the
+    // removal may have taken out the last record and kept copy while the lock
+    // file kept it from removing the folder.
+    const QFileInfo folderInfo(recordFolder);
+    if (folderInfo.isDir() && !isLink(folderInfo) && record::isEmptyFolder(recordFolder))
+        QDir().rmdir(recordFolder);
+    removeEmptyCreatedFolders();
+}
+
+void GameFolderLock::removeEmptyCreatedFolders()
+{
+    // Deepest first: the record folder before nativePC.
+    for (const QString &path : std::as_const(createdFolders)) {
+        const QFileInfo info(path);
+        if (info.isDir() && !isLink(info) && record::isEmptyFolder(path))
+            QDir().rmdir(path);
+    }
+    createdFolders.clear();
+}
+
+bool GameFolderLock::isLocked() const
+{
+    return file && file->isLocked();
+}
+
+std::optional<Problem> GameFolderLock::problem() const
+{
+    return failure;
+}
+
+QString GameFolderLock::lockFilePath() const
+{
+    return record::native(lockPath);
+}
+
+} // namespace gw

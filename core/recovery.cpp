@@ -1,0 +1,198 @@
+#include "core/recovery.h"
+
+#include "core/hash.h"
+#include "core/testseam.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace gw {
+
+using namespace record;
+
+namespace {
+
+QString partialName(const QString &target)
+{
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    return target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QStringLiteral(".garbwright-part");
+}
+
+bool present(const QFileInfo &info)
+{
+    return info.exists() || info.isSymLink();
+}
+
+bool isPlainFile(const QFileInfo &info)
+{
+    return info.isFile() && !info.isSymLink();
+}
+
+Entry completed(const Previous &previous)
+{
+    Entry entry;
+    entry.size = previous.size;
+    entry.mtime = previous.mtime;
+    entry.hash = previous.hash;
+    entry.backup = previous.backup;
+    return entry;
+}
+
+// Rolls back one announced file. Returns the entry to keep, or nothing.
+std::optional<Entry> rollBack(const QString &root, const QString &relative, const Entry &entry, Result &result)
+{
+    const QString path = absolutePath(root, relative);
+    const QString kept = backupPath(root, relative);
+    QString reason;
+    if (throughLink(root, relative)) {
+        result.add(ProblemKind::UnsafeLink, native(path));
+        return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
+    }
+    // A temporary file beside the place is this install's by its name.
+    const QString part = partialName(path);
+    if (present(QFileInfo(part)))
+        fsop::removeFile(part, &reason);
+
+    const QFileInfo info(path);
+    const bool keptExists = entry.backup && present(QFileInfo(kept));
+    // A copy kept by this install (not one an earlier install kept).
+    const bool keptByThis = keptExists && !(entry.hadPrevious && entry.previous.backup);
+
+    if (entry.hadPrevious && !entry.previous.hash.isEmpty() && isPlainFile(info)
+        && hashOfFile(path) == entry.previous.hash)
+        return completed(entry.previous); // the earlier install's file was never replaced
+
+    const bool newContent = isPlainFile(info) && !entry.source.isEmpty() && sameContent(path, entry.source);
+    if (newContent) {
+        if (entry.hadPrevious) {
+            // What was there before was Garbwright's own and is gone: keep
+            // the new file as installed.
+            Entry done;
+            const QFileInfo written(path);
+            done.size = written.size();
+            done.mtime = modificationTime(written);
+            done.hash = hashOfFile(path);
+            done.backup = entry.backup;
+            return done;
+        }
+        if (!fsop::removeFile(path, &reason)) {
+            result.add(ProblemKind::RemoveFailed, native(path), reason);
+            Entry done;
+            done.size = info.size();
+            done.mtime = modificationTime(info);
+            done.hash = hashOfFile(path);
+            done.backup = entry.backup;
+            return done; // still Garbwright's; a later removal takes it away
+        }
+        if (keptByThis && !fsop::move(kept, path, &reason)) {
+            result.add(ProblemKind::RestoreFailed, native(path), reason, native(kept));
+            Entry waiting;
+            waiting.backup = true;
+            return waiting; // the kept copy stays referred to
+        }
+        return std::nullopt;
+    }
+
+    if (!present(info)) {
+        if (keptByThis) {
+            // Taken away by a rollback that stopped before it put the copy back.
+            if (!fsop::mkpath(QFileInfo(path).absolutePath(), &reason) || !fsop::move(kept, path, &reason)) {
+                result.add(ProblemKind::RestoreFailed, native(path), reason, native(kept));
+                Entry waiting;
+                waiting.backup = true;
+                return waiting;
+            }
+            return std::nullopt;
+        }
+        return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
+    }
+
+    // Something else is there: the player's file, never replaced, or one
+    // written since. It stays.
+    if (keptByThis) {
+        if (isPlainFile(info) && sameContent(path, kept)) {
+            fsop::removeFile(kept, &reason); // the same bytes are in place
+        } else {
+            result.keptCopies << native(kept);
+            return std::nullopt;
+        }
+    }
+    return entry.hadPrevious && entry.previous.backup ? std::optional<Entry>(completed(entry.previous))
+                                                      : std::nullopt;
+}
+
+bool stillRecordedBelow(const Record &record, const QString &folder)
+{
+    const QString prefix = folder + QLatin1Char('/');
+    return std::any_of(record.files.keyBegin(), record.files.keyEnd(),
+                       [&](const QString &file) { return file.startsWith(prefix); });
+}
+
+} // namespace
+
+namespace record {
+
+bool recover(const QString &root, Record &record, Result &result)
+{
+    if (!record.interrupted())
+        return true;
+
+    QStringList pending;
+    for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
+        if (it.value().pending)
+            pending << it.key();
+    }
+    for (const QString &relative : std::as_const(pending)) {
+        if (testseam::crashed())
+            return false;
+        const std::optional<Entry> kept = rollBack(root, relative, record.files.value(relative), result);
+        if (kept)
+            record.files.insert(relative, *kept);
+        else
+            record.files.remove(relative);
+    }
+    if (testseam::crashed())
+        return false;
+
+    // Folders an interrupted install made, with nothing of Garbwright's left
+    // in them: removed when empty, deepest first.
+    QStringList folders = record.folders.values();
+    sortDeepestFirst(folders);
+    for (const QString &folder : std::as_const(folders)) {
+        if (stillRecordedBelow(record, folder) || record.removing.contains(folder))
+            continue;
+        const QString path = absolutePath(root, folder);
+        QString reason;
+        if (QFileInfo(path).isDir() && !throughLink(root, folder + QStringLiteral("/x")) && isEmptyFolder(path)
+            && !fsop::removeFolder(path, &reason))
+            continue;
+        record.folders.remove(folder);
+    }
+
+    const QStringList removals = record.removing;
+    for (const QString &top : removals)
+        removeWithRecord(root, record, top, result);
+    if (testseam::crashed())
+        return false;
+    return save(root, record, result);
+}
+
+} // namespace record
+
+Result recoverInterrupted(const QString &nativePc)
+{
+    Result result;
+    const QString root = cleanRoot(nativePc);
+    if (nativePc.isEmpty() || !QFileInfo(recordFilePath(root)).exists() || recordFolderIsLink(root, result))
+        return result;
+    Record record;
+    if (load(root, record, result))
+        recover(root, record, result);
+    return result;
+}
+
+} // namespace gw

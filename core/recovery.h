@@ -1,0 +1,30 @@
+#ifndef GARBWRIGHT_RECOVERY_H
+#define GARBWRIGHT_RECOVERY_H
+
+#include "core/record.h"
+#include "core/result.h"
+
+#include <QString>
+
+namespace gw {
+
+// Finds an install or a removal that was interrupted (a crash, a power cut, a
+// full disk while saving) and rolls the install back or finishes the removal,
+// so that the folder is again one the record covers exactly. Nothing the
+// player made is deleted: a file whose content is not Garbwright's stays.
+Result recoverInterrupted(const QString &nativePc);
+
+namespace record {
+
+// The same on a loaded record; saves it when anything changed. False when
+// the record could not be saved.
+bool recover(const QString &root, Record &record, Result &result);
+
+// Removes what the record lists under `top` (announced in the record first,
+// so that an interrupted removal is finished by recover()) and saves it.
+void removeWithRecord(const QString &root, Record &record, const QString &top, Result &result);
+
+} // namespace record
+} // namespace gw
+
+#endif

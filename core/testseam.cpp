@@ -1,0 +1,80 @@
+#include "core/testseam.h"
+
+#include <QMutex>
+
+#include <atomic>
+
+namespace gw::testseam {
+
+namespace {
+std::atomic<int> taken{0};
+std::atomic<bool> armed{false};
+std::atomic<bool> dead{false};
+std::atomic<bool> recordSaveFails{false};
+Fault fault = Fault::None;
+int faultStep = -1;
+QString faultReason;
+QMutex mutex;
+} // namespace
+
+bool step(QString *reason)
+{
+    const int index = taken++;
+    if (!armed.load(std::memory_order_relaxed))
+        return true;
+    const QMutexLocker lock(&mutex);
+    if (dead) {
+        if (reason)
+            *reason = QStringLiteral("stopped");
+        return false;
+    }
+    if (index != faultStep)
+        return true;
+    if (fault == Fault::Crash) {
+        dead = true;
+        if (reason)
+            *reason = QStringLiteral("stopped");
+        return false;
+    }
+    if (reason)
+        *reason = faultReason;
+    return false;
+}
+
+bool crashed()
+{
+    return dead.load(std::memory_order_relaxed);
+}
+
+void arm(Fault kind, int atStep, const QString &reason)
+{
+    const QMutexLocker lock(&mutex);
+    taken = 0;
+    dead = false;
+    fault = kind;
+    faultStep = atStep;
+    faultReason = reason;
+    armed = kind != Fault::None;
+}
+
+void disarm()
+{
+    arm(Fault::None, -1);
+}
+
+int stepsTaken()
+{
+    return taken;
+}
+
+void setFailRecordSave(bool fail)
+{
+    recordSaveFails = fail;
+}
+
+bool failRecordSave()
+{
+    return recordSaveFails;
+}
+
+} // namespace gw::testseam
