@@ -1,171 +1,293 @@
-// The armor catalogue in the window, the armor list and the worn-armor boxes.
-#include "mainwindow/mainwindow.h"
+#include "gui/armorpage.h"
 
-#include "armor/armorcatalogue.h"
-#include "armor/armorset.h"
-#include "mainwindow/appfolder.h"
-#include "mainwindow/messages.h"
-#include "ui_mainwindow.h"
+#include "core/appfolder.h"
+#include "gui/messages.h"
+#include "ui_armorpage.h"
 
-#include <QDir>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QListWidgetItem>
 
-#include <utility>
+using gw::ArmorEntry;
+using gw::Piece;
 
 namespace {
-QString translatedOrEmpty(const char *text)
+
+// The widgets of each piece in the form, in the order of gw::Piece.
+struct PieceForm
 {
-    return (text && *text) ? MainWindow::tr(text) : QString();
+    Piece piece;
+    QLabel *Ui::ArmorPage::*preview;
+    QPushButton *Ui::ArmorPage::*apply;
+    QLabel *Ui::ArmorPage::*chosen;
+    QComboBox *Ui::ArmorPage::*worn;
+};
+const PieceForm pieceForms[] = {
+    {Piece::Head, &Ui::ArmorPage::labelAddHead, &Ui::ArmorPage::pushButtonApplyHead, &Ui::ArmorPage::labelUsedHead,
+     &Ui::ArmorPage::comboBoxTHead},
+    {Piece::Arm, &Ui::ArmorPage::labelAddArm, &Ui::ArmorPage::pushButtonApplyArm, &Ui::ArmorPage::labelUsedArm,
+     &Ui::ArmorPage::comboBoxTArm},
+    {Piece::Leg, &Ui::ArmorPage::labelAddLeg, &Ui::ArmorPage::pushButtonApplyLeg, &Ui::ArmorPage::labelUsedLeg,
+     &Ui::ArmorPage::comboBoxTLeg},
+    {Piece::Wst, &Ui::ArmorPage::labelAddWst, &Ui::ArmorPage::pushButtonApplyWst, &Ui::ArmorPage::labelUsedWst,
+     &Ui::ArmorPage::comboBoxTWst},
+    {Piece::Body, &Ui::ArmorPage::labelAddBody, &Ui::ArmorPage::pushButtonApplyBody, &Ui::ArmorPage::labelUsedBody,
+     &Ui::ArmorPage::comboBoxTBody},
+};
+static_assert(sizeof(pieceForms) / sizeof(pieceForms[0]) == gw::PieceCount, "one row per piece");
+
+constexpr int previewSize = 144; // a piece of the selected look
+constexpr int chosenSize = 128;  // a piece of the pending choice
+
+QPixmap scaledTo(const QPixmap &pixmap, int size)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    return pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
+
+QString armorsFolder()
+{
+    return gw::applicationFolder() + QStringLiteral("/armors/");
+}
+
+QString modFolder(const ArmorEntry &entry)
+{
+    return gw::applicationFolder() + QStringLiteral("/mods/") + entry.modFolder + QLatin1Char('/');
+}
+
 } // namespace
 
-void MainWindow::fillArmorCatalogue()
+ArmorPage::ArmorPage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ArmorPage)
+    , armors(gw::ArmorCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods")))
 {
-    const gw::BuiltinArmor *rows = gw::builtinArmors();
-    for (int i = 0; i < gw::builtinArmorCount(); ++i) {
-        const gw::BuiltinArmor &r = rows[i];
-        const auto has = [](const char *name) { return name && *name; };
-        addArmor(r.id, r.variant, r.type, translatedOrEmpty(r.name), QString::fromUtf8(r.name),
-                 has(r.head), translatedOrEmpty(r.head), QString::fromUtf8(r.head),
-                 has(r.body), translatedOrEmpty(r.body), QString::fromUtf8(r.body),
-                 has(r.arm), translatedOrEmpty(r.arm), QString::fromUtf8(r.arm),
-                 has(r.wst), translatedOrEmpty(r.wst), QString::fromUtf8(r.wst),
-                 has(r.leg), translatedOrEmpty(r.leg), QString::fromUtf8(r.leg));
+    ui->setupUi(this);
+    for (const PieceForm &form : pieceForms) {
+        PieceWidgets &w = widgets(form.piece);
+        w = {ui.get()->*form.preview, ui.get()->*form.apply, ui.get()->*form.chosen, ui.get()->*form.worn};
     }
+    toolPageTemplate = ui->label->text();
 
-    const QString mods = gw::applicationFolder() + QStringLiteral("/mods/");
-    for (const QString &mod : gw::modFolderEntries(mods)) {
-        const auto has = [&](const char *word) { return gw::modHasPiece(mods, mod, QLatin1String(word)); };
-        const QString head = mod + QStringLiteral(" Head");
-        const QString body = mod + QStringLiteral(" Body");
-        const QString arm = mod + QStringLiteral(" Arm");
-        const QString wst = mod + QStringLiteral(" Waist");
-        const QString leg = mod + QStringLiteral(" Leg");
-        addArmor(-1, 0, 2, mod, mod, has("head"), head, head, has("body"), body, body, has("arm"), arm, arm,
-                 has("wst"), wst, wst, has("leg"), leg, leg);
+    // Placeholders until a look is selected.
+    fullPreview.load(armorsFolder() + QStringLiteral("placeholder_armor.png"));
+    ui->labelFullArmorPreview->setPixmap(fullPreview);
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        state(info.piece).previewPixmap.load(armorsFolder() + QLatin1String(info.placeholder));
+        widgets(info.piece).preview->setPixmap(scaledTo(state(info.piece).previewPixmap, previewSize));
     }
-}
+    clearChoice();
 
-void MainWindow::addArmor(int armorId, int variant, int armorType, const QString &name,
-                          const QString &untranslatedName, bool headAvailable, const QString &headName,
-                          const QString &untranslatedHeadName, bool bodyAvailable, const QString &bodyName,
-                          const QString &untranslatedBodyName, bool armAvailable, const QString &armName,
-                          const QString &untranslatedArmName, bool wstAvailable, const QString &wstName,
-                          const QString &untranslatedWstName, bool legAvailable, const QString &legName,
-                          const QString &untranslatedLegName)
-{
-    armorSets.append(new armorSet(armorId, variant, armorType, name, untranslatedName, headAvailable, headName,
-                                  untranslatedHeadName, bodyAvailable, bodyName, untranslatedBodyName,
-                                  armAvailable, armName, untranslatedArmName, wstAvailable, wstName,
-                                  untranslatedWstName, legAvailable, legName, untranslatedLegName));
-}
+    fillWornBoxes();
+    refillList();
 
-QString MainWindow::formatArmorId(int n) const
-{
-    return gw::formatArmorId(n);
-}
-
-QString MainWindow::formatVariant(int n) const
-{
-    return gw::formatVariant(n);
-}
-
-int MainWindow::findArmorIndex(QListWidgetItem *item) const
-{
-    if (!item)
-        return -1;
-    const QString text = item->text();
-    for (int i = 0; i < armorSets.size(); ++i) {
-        if (armorSets.at(i)->getName() == text)
-            return i;
+    connect(ui->listWidgetArmors, &QListWidget::itemSelectionChanged, this, &ArmorPage::showSelectedLook);
+    connect(ui->pushButtonApplyAllArmor, &QPushButton::clicked, this, &ArmorPage::applyAll);
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        const Piece piece = info.piece;
+        connect(widgets(piece).apply, &QPushButton::clicked, this, [this, piece] { applyPiece(piece); });
+        connect(widgets(piece).worn, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &ArmorPage::wornPieceChanged);
     }
-    return -1;
+    connect(ui->comboBoxTargetedArmor, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ArmorPage::wornSetChanged);
+    connect(ui->commandLinkButtonClearTransmogPreview, &QCommandLinkButton::clicked, this, &ArmorPage::clearChoice);
+    connect(ui->commandLinkButtonTransmog, &QCommandLinkButton::clicked, this, &ArmorPage::transmogRequested);
+    connect(ui->commandLinkButtonDeleteAll, &QCommandLinkButton::clicked, this, &ArmorPage::removeAllRequested);
+    connect(ui->pushButtonHTU, &QPushButton::clicked, this, &ArmorPage::helpRequested);
 }
 
-void MainWindow::refreshArmorsList(int armorsType)
+ArmorPage::~ArmorPage() = default;
+
+void ArmorPage::fillWornBoxes()
+{
+    // One item per built-in set in every box, so that a set's item sits at the
+    // same place everywhere; a set without a piece has a hidden, empty item in
+    // that piece's box.
+    for (const ArmorEntry &entry : armors.entries()) {
+        if (entry.isMod())
+            continue;
+        ui->comboBoxTargetedArmor->addItem(entry.name, entry.key);
+        for (const gw::PieceInfo &info : gw::pieceTable()) {
+            QComboBox *box = widgets(info.piece).worn;
+            box->addItem(entry.pieceName(info.piece), entry.key);
+            if (!entry.hasPiece(info.piece))
+                box->setItemData(box->count() - 1, QSize(0, 0), Qt::SizeHintRole);
+        }
+    }
+    ui->comboBoxTargetedArmor->addItem(QCoreApplication::translate("MainWindow", "Custom"));
+}
+
+void ArmorPage::setListKind(gw::ArmorKind listKind)
+{
+    kind = listKind;
+    refillList();
+    if (kind == gw::ArmorKind::Mod && ui->listWidgetArmors->count() == 0)
+        Q_EMIT modsListEmpty();
+}
+
+void ArmorPage::refillList()
 {
     ui->listWidgetArmors->clear();
-    for (const armorSet *entry : std::as_const(armorSets)) {
-        if (entry->getArmorType() == armorsType)
-            ui->listWidgetArmors->addItem(new QListWidgetItem(entry->getName()));
+    for (const ArmorEntry &entry : armors.entries()) {
+        if (entry.kind != kind)
+            continue;
+        auto *item = new QListWidgetItem(entry.name);
+        item->setData(Qt::UserRole, entry.key);
+        ui->listWidgetArmors->addItem(item);
     }
     ui->listWidgetArmors->sortItems(Qt::AscendingOrder);
-
-    QComboBox *const pieceBoxes[] = {ui->comboBoxTHead, ui->comboBoxTArm, ui->comboBoxTLeg, ui->comboBoxTWst,
-                                     ui->comboBoxTBody};
-    ui->comboBoxTargetedArmor->clear();
-    for (QComboBox *box : pieceBoxes)
-        box->clear();
-
-    for (const armorSet *entry : std::as_const(armorSets)) {
-        if (entry->getArmorType() == 2)
-            continue;
-        ui->comboBoxTargetedArmor->addItem(entry->getName());
-        const struct {
-            QComboBox *box;
-            QString name;
-            bool present;
-        } pieces[] = {{ui->comboBoxTHead, entry->getHeadName(), entry->hasHead()},
-                      {ui->comboBoxTArm, entry->getArmName(), entry->hasArm()},
-                      {ui->comboBoxTLeg, entry->getLegName(), entry->hasLeg()},
-                      {ui->comboBoxTWst, entry->getWstName(), entry->hasWst()},
-                      {ui->comboBoxTBody, entry->getBodyName(), entry->hasBody()}};
-        for (const auto &p : pieces) {
-            p.box->addItem(p.name);
-            if (!p.present)
-                p.box->setItemData(p.box->count() - 1, QSize(0, 0), Qt::SizeHintRole);
-        }
-    }
-
-    if (armorsType == 2 && ui->listWidgetArmors->count() == 0) {
-        const QString html =
-            tr("<html><head/><body><p><span style=\" font-size:10pt;\">Looks like your mods list is "
-               "empty.</span></p><p><span style=\" font-size:10pt;\">In order to install mods follow </span><a "
-               "href=\"")
-            + link(gw::linkkeys::modsTutorial).toHtmlEscaped()
-            + tr("\"><span style=\" font-size:10pt; text-decoration: underline; color:#0000ff;\">This "
-                 "Video</span></a></p></body></html>");
-        showMessage(gw::stripEmptyLinks(html), Qt::RichText);
-    }
-    ui->comboBoxTargetedArmor->addItem(tr("Custom"));
 }
 
-void MainWindow::targetedArmorChanged(int d)
+const ArmorEntry *ArmorPage::selectedLook() const
 {
-    if (ui->comboBoxTargetedArmor->currentText() == tr("Custom"))
+    // No current item (right after a refill): nothing to show or apply.
+    const QListWidgetItem *item = ui->listWidgetArmors->currentItem();
+    return item ? armors.find(item->data(Qt::UserRole).toString()) : nullptr;
+}
+
+QString ArmorPage::pieceImagePath(const ArmorEntry &entry, Piece piece) const
+{
+    const gw::PieceInfo &info = gw::pieceInfo(piece);
+    if (entry.isMod()) {
+        const QString image = modFolder(entry) + QLatin1String(info.modImage);
+        return QFileInfo::exists(image) ? image : armorsFolder() + QLatin1String(info.placeholder);
+    }
+    return armorsFolder() + entry.pieceImageFileName(piece);
+}
+
+void ArmorPage::showSelectedLook()
+{
+    const ArmorEntry *entry = selectedLook();
+    if (!entry)
         return;
-    pieceChangeMarksCustom = false;
-    ui->comboBoxTArm->setCurrentIndex(d);
-    ui->comboBoxTBody->setCurrentIndex(d);
-    ui->comboBoxTLeg->setCurrentIndex(d);
-    ui->comboBoxTWst->setCurrentIndex(d);
-    ui->comboBoxTHead->setCurrentIndex(d);
-    pieceChangeMarksCustom = true;
+    ui->pushButtonApplyAllArmor->setEnabled(entry->hasAllPieces());
+
+    if (entry->isMod()) {
+        const QString preview = modFolder(*entry) + QStringLiteral("preview.png");
+        fullPreview.load(QFileInfo::exists(preview) ? preview : armorsFolder() + QStringLiteral("placeholder_armor.png"));
+    } else {
+        fullPreview.load(armorsFolder() + entry->previewFileName());
+    }
+    ui->labelFullArmorPreview->setPixmap(fullPreview);
+
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        PieceState &s = state(info.piece);
+        const bool has = entry->hasPiece(info.piece);
+        if (has)
+            s.previewPixmap.load(pieceImagePath(*entry, info.piece));
+        else
+            s.previewPixmap = QPixmap();
+        widgets(info.piece).apply->setEnabled(has);
+        widgets(info.piece).preview->setPixmap(scaledTo(s.previewPixmap, previewSize));
+    }
 }
 
-void MainWindow::targetedArmorPieceChanged(int d)
+void ArmorPage::choosePiece(const ArmorEntry &entry, Piece piece)
 {
-    Q_UNUSED(d)
-    if (pieceChangeMarksCustom)
-        ui->comboBoxTargetedArmor->setCurrentIndex(ui->comboBoxTargetedArmor->count() - 1);
+    PieceState &s = state(piece);
+    s.chosenKey = entry.key;
+    s.chosenPixmap.load(pieceImagePath(entry, piece));
+}
 
-    const struct {
-        QComboBox *box;
-        QString (armorSet::*name)() const;
-        QString *id;
-        QString *variant;
-    } pieces[] = {{ui->comboBoxTHead, &armorSet::getHeadName, &targetHeadId, &targetHeadVariant},
-                  {ui->comboBoxTArm, &armorSet::getArmName, &targetArmId, &targetArmVariant},
-                  {ui->comboBoxTWst, &armorSet::getWstName, &targetWstId, &targetWstVariant},
-                  {ui->comboBoxTBody, &armorSet::getBodyName, &targetBodyId, &targetBodyVariant},
-                  {ui->comboBoxTLeg, &armorSet::getLegName, &targetLegId, &targetLegVariant}};
-    for (const auto &p : pieces) {
-        const QString text = p.box->currentText();
-        for (const armorSet *entry : std::as_const(armorSets)) {
-            if ((entry->*p.name)() == text) {
-                *p.id = formatArmorId(entry->getArmorId());
-                *p.variant = formatVariant(entry->getVariant());
-            }
-        }
+void ArmorPage::clearPiece(Piece piece)
+{
+    PieceState &s = state(piece);
+    s.chosenKey.clear();
+    s.chosenPixmap = QPixmap();
+}
+
+void ArmorPage::showChosen(Piece piece)
+{
+    widgets(piece).chosen->setPixmap(scaledTo(state(piece).chosenPixmap, chosenSize));
+}
+
+void ArmorPage::applyPiece(Piece piece)
+{
+    const ArmorEntry *entry = selectedLook();
+    if (!entry || !entry->hasPiece(piece))
+        return;
+    choosePiece(*entry, piece);
+    showChosen(piece);
+}
+
+void ArmorPage::applyAll()
+{
+    const ArmorEntry *entry = selectedLook();
+    if (!entry)
+        return;
+    // A set applied whole drops the choice for the pieces it does not have.
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        if (entry->hasPiece(info.piece))
+            choosePiece(*entry, info.piece);
+        else
+            clearPiece(info.piece);
+        showChosen(info.piece);
     }
+}
+
+void ArmorPage::clearChoice()
+{
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        clearPiece(info.piece);
+        showChosen(info.piece);
+    }
+}
+
+void ArmorPage::wornSetChanged(int index)
+{
+    const QString key = ui->comboBoxTargetedArmor->itemData(index).toString();
+    if (key.isEmpty()) // "Custom": the piece boxes stay as they are
+        return;
+    settingWholeSet = true;
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        QComboBox *box = widgets(info.piece).worn;
+        box->setCurrentIndex(box->findData(key));
+    }
+    settingWholeSet = false;
+}
+
+void ArmorPage::wornPieceChanged()
+{
+    if (!settingWholeSet)
+        ui->comboBoxTargetedArmor->setCurrentIndex(ui->comboBoxTargetedArmor->count() - 1);
+}
+
+const ArmorEntry *ArmorPage::chosenLook(Piece piece) const
+{
+    const QString &key = pieceStates[gw::pieceIndex(piece)].chosenKey;
+    return key.isEmpty() ? nullptr : armors.find(key);
+}
+
+const ArmorEntry *ArmorPage::wornArmor(Piece piece) const
+{
+    const QComboBox *box = pieceWidgets[gw::pieceIndex(piece)].worn;
+    const ArmorEntry *entry = armors.find(box->currentData().toString());
+    return entry && entry->hasPiece(piece) ? entry : nullptr;
+}
+
+bool ArmorPage::female() const
+{
+    return ui->radioButtonFemale->isChecked();
+}
+
+bool ArmorPage::swapGender() const
+{
+    return ui->checkBoxSwapGender->isChecked();
+}
+
+void ArmorPage::setToolPageLink(const QString &address)
+{
+    ui->label->setText(gw::resolveLinkPlaceholder(toolPageTemplate, address));
+}
+
+void ArmorPage::setVersionText(const QString &text)
+{
+    ui->labelInfo->setText(text);
+}
+
+void ArmorPage::setCreditVisible(bool visible)
+{
+    ui->labelTrCredit->setVisible(visible);
 }

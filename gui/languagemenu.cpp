@@ -1,17 +1,38 @@
-// The Language menu: one action per translation file beside the program.
-#include "mainwindow/mainwindow.h"
+#include "gui/languagemenu.h"
 
-#include "mainwindow/appfolder.h"
-#include "ui_mainwindow.h"
+#include "core/appfolder.h"
+#include "gui/settings.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
 #include <QIcon>
-#include <QSettings>
+#include <QMenu>
 
-namespace {
-QString languageName(const QString &code)
+LanguageMenu::LanguageMenu(QMenu *menu, Settings &settings, QObject *parent)
+    : QObject(parent)
+    , settings(settings)
+    , group(new QActionGroup(menu))
+{
+    group->setExclusive(true);
+    const QString folder = gw::applicationFolder() + QStringLiteral("/languages");
+    const QStringList files = QDir(folder).entryList(QStringList(QStringLiteral("translation_*.qm")));
+    for (const QString &file : files) {
+        // "translation_pt_BR.qm" gives "pt_BR".
+        QString code = file;
+        code.truncate(code.lastIndexOf(QLatin1Char('.')));
+        code.remove(0, code.indexOf(QLatin1Char('_')) + 1);
+        const QIcon icon(QStringLiteral("%1/%2.png").arg(folder, code));
+        auto *action = new QAction(icon, languageName(code), menu);
+        action->setCheckable(true);
+        action->setData(code);
+        menu->addAction(action);
+        group->addAction(action);
+    }
+    connect(group, &QActionGroup::triggered, this, [this](QAction *action) { choose(action->data().toString()); });
+}
+
+QString LanguageMenu::languageName(const QString &code)
 {
     if (code == QLatin1String("en"))
         return QStringLiteral("English");
@@ -23,49 +44,11 @@ QString languageName(const QString &code)
         return QStringLiteral("Japanese");
     return QStringLiteral("Unknown");
 }
-} // namespace
 
-void MainWindow::buildLanguageMenu()
+void LanguageMenu::choose(const QString &code)
 {
-    auto *group = new QActionGroup(ui->menuLanguage);
-    group->setExclusive(true);
-    connect(group, SIGNAL(triggered(QAction *)), this, SLOT(slotLanguageChanged(QAction *)));
-
-    languagePath = gw::applicationFolder();
-    languagePath.append(QStringLiteral("/languages"));
-    const QStringList files = QDir(languagePath).entryList(QStringList(QStringLiteral("translation_*.qm")));
-
-    if (settings->value(QStringLiteral("language")).toString() == QLatin1String("en"))
-        ui->labelTrCredit->hide();
-
-    for (const QString &file : files) {
-        QString code = file;
-        code.truncate(code.lastIndexOf(QLatin1Char('.')));
-        code.remove(0, code.indexOf(QLatin1Char('_')) + 1);
-        const QIcon icon(QStringLiteral("%1/%2.png").arg(languagePath).arg(code));
-        auto *action = new QAction(icon, languageName(code), this);
-        action->setCheckable(true);
-        action->setData(code);
-        ui->menuLanguage->addAction(action);
-        group->addAction(action);
-    }
-}
-
-void MainWindow::slotLanguageChanged(QAction *action)
-{
-    if (action)
-        changeLanguage(action->data().toString());
-}
-
-void MainWindow::changeLanguage(QString code)
-{
-    if (settings->value(QStringLiteral("language")).toString() == code)
+    if (settings.language() == code)
         return;
-    settings->setValue(QStringLiteral("language"), code);
-    const QString name = languageName(code);
-    showMessage(tr("Current Language changed to %1 restart the application to take effect").arg(name)
-                + QLatin1Char('\n')
-                + tr("Am looking for translators that are willing to help translate the tool including all the "
-                     "armors names")
-                + QLatin1Char('\n') + tr("If you are willing to help please contact me on the nexus mod page"));
+    settings.setLanguage(code);
+    Q_EMIT languageChanged(code, languageName(code));
 }

@@ -1,12 +1,12 @@
-#include "app/startup.h"
+#include "gui/startup.h"
 
-#include "mainwindow/appfolder.h"
-#include "mainwindow/mainwindow.h"
+#include "core/appfolder.h"
+#include "gui/mainwindow.h"
+#include "gui/settings.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 namespace gw {
@@ -20,23 +20,21 @@ void setApplicationIdentity()
 
 QString systemLanguageCode(const QString &localeName)
 {
-    QString code = localeName;
-    code.truncate(code.lastIndexOf(QLatin1Char('_')));
-    return code;
+    const int underscore = localeName.lastIndexOf(QLatin1Char('_'));
+    return underscore < 0 ? localeName : localeName.left(underscore);
 }
 
-TranslationChoice loadStartupTranslation(QSettings &settings, QTranslator &translator,
-                                         const QString &appFolder, const QString &localeName)
+TranslationChoice loadStartupTranslation(Settings &settings, QTranslator &translator, const QString &appFolder,
+                                         const QString &localeName)
 {
     TranslationChoice choice;
-    const QString stored = settings.value(QStringLiteral("language")).toString();
-    if (stored == QLatin1String("")) {
+    const QString stored = settings.language();
+    if (stored.isEmpty()) {
         const QString code = systemLanguageCode(localeName);
         choice.firstStart = true;
-        choice.fileName = appFolder + QStringLiteral("/languages/") + QStringLiteral("translation_") + code
-                          + QStringLiteral(".qm");
+        choice.fileName = appFolder + QStringLiteral("/languages/translation_") + code + QStringLiteral(".qm");
         choice.loaded = translator.load(choice.fileName);
-        settings.setValue(QStringLiteral("language"), code);
+        settings.setLanguage(code);
     } else {
         choice.fileName = QStringLiteral("translation_") + stored;
         choice.directory = appFolder + QStringLiteral("/languages/");
@@ -53,8 +51,10 @@ int runApplication(QApplication &app)
     const QString localeName = QLocale::system().name();
     // Installed for the whole run, so it lives until the process ends.
     auto *translator = new QTranslator;
-    QSettings settings(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
-    loadStartupTranslation(settings, *translator, applicationFolder(), localeName);
+    {
+        Settings settings;
+        loadStartupTranslation(settings, *translator, applicationFolder(), localeName);
+    }
     QCoreApplication::installTranslator(translator);
 
     MainWindow window;

@@ -4,8 +4,8 @@
 #include <QString>
 
 class QApplication;
-class QSettings;
 class QTranslator;
+class Settings;
 
 namespace gw {
 
@@ -13,7 +13,8 @@ namespace gw {
 // which the settings are stored.
 void setApplicationIdentity();
 
-// The language code of a locale name: en_US gives en; a name without "_" gives "".
+// The language code of a locale name: the part before its last "_" ("en_US"
+// gives "en"); a name without "_" ("C") is its own code.
 QString systemLanguageCode(const QString &localeName);
 
 // What start-up did about the interface language.
@@ -25,11 +26,11 @@ struct TranslationChoice
     bool loaded = false;
 };
 
-// On a first start (no "language" stored) loads the system language's file
+// On a first start (no language stored) loads the system language's file
 // from <appFolder>/languages/ and stores the code; later starts load the stored
 // language and write two debug lines (the result, then the file and folder).
-TranslationChoice loadStartupTranslation(QSettings &settings, QTranslator &translator,
-                                         const QString &appFolder, const QString &localeName);
+TranslationChoice loadStartupTranslation(Settings &settings, QTranslator &translator, const QString &appFolder,
+                                         const QString &localeName);
 
 // Identity, translation, the main window, the event loop; returns the loop's exit code.
 int runApplication(QApplication &app);

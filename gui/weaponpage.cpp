@@ -1,110 +1,118 @@
-// The weapon catalogue in the window, the four weapon boxes and their previews.
-#include "mainwindow/mainwindow.h"
+#include "gui/weaponpage.h"
 
-#include "mainwindow/appfolder.h"
-#include "ui_mainwindow.h"
-#include "weapons/weaponcatalogue.h"
-#include "weapons/weaponlist.h"
+#include "core/appfolder.h"
+#include "gui/messages.h"
+#include "ui_weaponpage.h"
 
-#include <utility>
+#include <QSignalBlocker>
 
-void MainWindow::fillWeaponCatalogue()
+#include <iterator>
+#include <vector>
+
+WeaponPage::WeaponPage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::WeaponPage)
+    , weapons(gw::WeaponCatalogue::build())
 {
-    for (const gw::WeaponSpec &w : gw::builtinWeapons())
-        addWeapon(w.type, w.part, w.fileId, w.secondFileId, tr(w.name), w.imageName, w.folder);
+    ui->setupUi(this);
+    helpTemplate = ui->label_9->text();
+    ui->label_9->hide();
+
+    for (QComboBox *box : {ui->comboBoxSelectedWeapon, ui->comboBoxTargetedWeapon, ui->comboBoxSelectedHilt,
+                           ui->comboBoxTargetedHilt})
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &WeaponPage::refreshPreviews);
+    connect(ui->checkBoxNCSwap, &QCheckBox::clicked, this, &WeaponPage::refill);
+    connect(ui->commandLinkButtonHTUWT, &QCommandLinkButton::clicked, this, &WeaponPage::toggleHelp);
+    connect(ui->commandLinkButtonTransmogWeapon, &QCommandLinkButton::clicked, this,
+            &WeaponPage::modelTransmogRequested);
+    connect(ui->commandLinkButtonTransmogHilt, &QCommandLinkButton::clicked, this,
+            &WeaponPage::partTransmogRequested);
+    connect(ui->commandLinkButtonDeleteAppliedW, &QCommandLinkButton::clicked, this,
+            &WeaponPage::removeAllRequested);
 }
 
-void MainWindow::addWeapon(int type, bool part, const QString &fileId, const QString &secondFileId,
-                           const QString &name, const QString &imageName, const QString &folder)
+WeaponPage::~WeaponPage() = default;
+
+void WeaponPage::setWeaponType(int weaponType)
 {
-    weaponEntries.append(new weaponList(type, part, fileId, secondFileId, name, imageName, folder));
+    type = weaponType;
+    refill();
 }
 
-int MainWindow::findWeapon(const QString &name) const
-{
-    for (int i = 0; i < weaponEntries.size(); ++i) {
-        if (weaponEntries.at(i)->getName() == name)
-            return i;
-    }
-    return -1;
-}
-
-void MainWindow::loadWeapons()
+void WeaponPage::refill()
 {
     QComboBox *const boxes[] = {ui->comboBoxSelectedWeapon, ui->comboBoxTargetedWeapon, ui->comboBoxSelectedHilt,
                                 ui->comboBoxTargetedHilt};
-    for (QComboBox *box : boxes)
-        box->disconnect();
-    for (QComboBox *box : boxes)
-        box->clear();
-
-    const bool everyType = ui->checkBoxNCSwap->isChecked();
-    const int type = ui->comboBoxWeaponType->currentIndex();
-    for (const weaponList *entry : std::as_const(weaponEntries)) {
-        if (!everyType && entry->getType() != type)
-            continue;
-        if (!entry->isPart()) {
-            ui->comboBoxSelectedWeapon->addItem(entry->getName());
-            ui->comboBoxTargetedWeapon->addItem(entry->getName());
-        } else {
-            ui->comboBoxSelectedHilt->addItem(entry->getName());
-            ui->comboBoxTargetedHilt->addItem(entry->getName());
+    {
+        // The pictures are reloaded once, below, not at every item.
+        std::vector<QSignalBlocker> blockers;
+        blockers.reserve(std::size(boxes));
+        for (QComboBox *box : boxes) {
+            blockers.emplace_back(box);
+            box->clear();
         }
+        const bool everyType = ui->checkBoxNCSwap->isChecked();
+        for (const gw::WeaponEntry &entry : weapons.entries()) {
+            if (!everyType && entry.type != type)
+                continue;
+            QComboBox *desired = entry.part ? ui->comboBoxSelectedHilt : ui->comboBoxSelectedWeapon;
+            QComboBox *target = entry.part ? ui->comboBoxTargetedHilt : ui->comboBoxTargetedWeapon;
+            desired->addItem(entry.name, entry.key);
+            target->addItem(entry.name, entry.key);
+        }
+        for (QComboBox *box : boxes)
+            box->setCurrentIndex(0);
     }
-
-    if (ui->comboBoxWeaponType->currentText() == QLatin1String("Heavy Bowgun")) {
-        showMessage(tr("Sorry heavy bow gun users this doesn't work.") + QLatin1Char('\n')
-                    + tr("You can try the tool will swap all available models but you won't get result in game."));
-    }
-
-    ui->comboBoxTargetedWeapon->setCurrentIndex(0);
-    ui->comboBoxSelectedWeapon->setCurrentIndex(0);
-    refreshWeaponPreviews();
-    for (QComboBox *box : boxes)
-        connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(selectedWeaponChanged(int)));
+    refreshPreviews();
+    Q_EMIT refilled();
 }
 
-void MainWindow::weaponsTypeChanged(int i)
-{
-    Q_UNUSED(i)
-    loadWeapons();
-}
-
-void MainWindow::selectedWeaponChanged(int i)
-{
-    Q_UNUSED(i)
-    refreshWeaponPreviews();
-}
-
-void MainWindow::refreshWeaponPreviews()
+void WeaponPage::refreshPreviews()
 {
     const struct {
-        QComboBox *box;
-        QPixmap *pixmap;
+        const QComboBox *box;
         QLabel *label;
-    } rows[] = {{ui->comboBoxSelectedWeapon, &desiredWeaponPixmap, ui->labelMainWeaponPreview},
-                {ui->comboBoxTargetedWeapon, &targetWeaponPixmap, ui->labelTargetWeaponPreview},
-                {ui->comboBoxSelectedHilt, &desiredHiltPixmap, ui->labelMainHiltPreview},
-                {ui->comboBoxTargetedHilt, &targetHiltPixmap, ui->labelTargetHiltPreview}};
+    } rows[] = {{ui->comboBoxSelectedWeapon, ui->labelMainWeaponPreview},
+                {ui->comboBoxTargetedWeapon, ui->labelTargetWeaponPreview},
+                {ui->comboBoxSelectedHilt, ui->labelMainHiltPreview},
+                {ui->comboBoxTargetedHilt, ui->labelTargetHiltPreview}};
     const QString folder = gw::applicationFolder() + QStringLiteral("/weapons/");
     for (const auto &row : rows) {
-        const int index = findWeapon(row.box->currentText());
-        // An empty box (no entry) shows an empty preview.
-        if (index >= 0)
-            row.pixmap->load(folder + weaponEntries.at(index)->getImageName() + QStringLiteral(".jpg"));
-        else
-            *row.pixmap = QPixmap();
-        row.label->setFixedSize(232, 232);
-        row.label->setPixmap(*row.pixmap);
+        // An empty box (no entry) shows an empty picture.
+        QPixmap picture;
+        if (const gw::WeaponEntry *entry = entryOf(row.box))
+            picture.load(folder + entry->imageName + QStringLiteral(".jpg"));
+        row.label->setPixmap(picture);
     }
 }
 
-void MainWindow::howToUseWT(bool temp)
+const gw::WeaponEntry *WeaponPage::entryOf(const QComboBox *box) const
 {
-    Q_UNUSED(temp)
-    if (ui->label_9->isHidden())
-        ui->label_9->show();
-    else
-        ui->label_9->hide();
-    adjustSize();
+    return box->currentIndex() < 0 ? nullptr : weapons.find(box->currentData().toString());
+}
+
+WeaponPage::Choice WeaponPage::modelChoice() const
+{
+    return {entryOf(ui->comboBoxSelectedWeapon), entryOf(ui->comboBoxTargetedWeapon)};
+}
+
+WeaponPage::Choice WeaponPage::partChoice() const
+{
+    return {entryOf(ui->comboBoxSelectedHilt), entryOf(ui->comboBoxTargetedHilt)};
+}
+
+void WeaponPage::toggleHelp()
+{
+    ui->label_9->setVisible(ui->label_9->isHidden());
+    window()->adjustSize();
+}
+
+void WeaponPage::hideHelp()
+{
+    ui->label_9->hide();
+}
+
+void WeaponPage::setTutorialLink(const QString &address)
+{
+    ui->label_9->setText(gw::resolveLinkPlaceholder(helpTemplate, address));
 }

@@ -1,0 +1,104 @@
+#ifndef GARBWRIGHT_ARMORPAGE_H
+#define GARBWRIGHT_ARMORPAGE_H
+
+#include "core/model.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class ArmorPage;
+}
+
+// The armor page: the list of looks (built-in sets or mods), their previews,
+// the Apply buttons and the transmog preview holding the pending look per
+// piece, the worn armor per piece, the gender choice, and the help box. It
+// holds the choice; the window runs the install from it.
+class ArmorPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds the catalogue from the built-in table and the folders in <app>/mods.
+    explicit ArmorPage(QWidget *parent = nullptr);
+    ~ArmorPage() override;
+
+    const gw::ArmorCatalogue &catalogue() const { return armors; }
+
+    // Which looks the list shows: the index of the list type box
+    // (playable, non-playable, mods). The worn-armor boxes stay as they are.
+    void setListKind(gw::ArmorKind kind);
+    gw::ArmorKind listKind() const { return kind; }
+
+    // The look chosen for a piece (Apply), or none.
+    const gw::ArmorEntry *chosenLook(gw::Piece piece) const;
+    // The worn armor whose piece is replaced: the entry chosen in the piece's
+    // box when that entry has the piece, otherwise none.
+    const gw::ArmorEntry *wornArmor(gw::Piece piece) const;
+    bool female() const;
+    bool swapGender() const;
+
+    // The help box's texts: the tool page link (empty address: no link), the
+    // version line, and whether the translator credit shows.
+    void setToolPageLink(const QString &address);
+    void setVersionText(const QString &text);
+    void setCreditVisible(bool visible);
+
+Q_SIGNALS:
+    void transmogRequested();
+    void removeAllRequested();
+    void helpRequested();
+    // The list was switched to mods and there are none.
+    void modsListEmpty();
+
+private:
+    struct PieceWidgets
+    {
+        QLabel *preview;     // the selected look's piece
+        QPushButton *apply;
+        QLabel *chosen;      // the pending look
+        QComboBox *worn;     // the worn piece
+    };
+    struct PieceState
+    {
+        QString chosenKey;   // empty: the piece stays as worn
+        QPixmap chosenPixmap;
+        QPixmap previewPixmap;
+    };
+
+    void fillWornBoxes();
+    void refillList();
+    const gw::ArmorEntry *selectedLook() const;
+    QString pieceImagePath(const gw::ArmorEntry &entry, gw::Piece piece) const;
+    void showSelectedLook();
+    void choosePiece(const gw::ArmorEntry &entry, gw::Piece piece);
+    void clearPiece(gw::Piece piece);
+    void showChosen(gw::Piece piece);
+    void applyPiece(gw::Piece piece);
+    void applyAll();
+    void clearChoice();
+    void wornSetChanged(int index);
+    void wornPieceChanged();
+
+    PieceWidgets &widgets(gw::Piece piece) { return pieceWidgets[gw::pieceIndex(piece)]; }
+    PieceState &state(gw::Piece piece) { return pieceStates[gw::pieceIndex(piece)]; }
+
+    std::unique_ptr<Ui::ArmorPage> ui;
+    gw::ArmorCatalogue armors;
+    gw::ArmorKind kind = gw::ArmorKind::Playable;
+    std::array<PieceWidgets, gw::PieceCount> pieceWidgets{};
+    std::array<PieceState, gw::PieceCount> pieceStates{};
+    QPixmap fullPreview;
+    QString toolPageTemplate; // the tool page text as the form has it, with "%1" for the address
+    bool settingWholeSet = false; // the set box is moving the piece boxes
+};
+
+#endif
