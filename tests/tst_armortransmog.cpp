@@ -1,14 +1,14 @@
 // The armor install through the window, the two removal buttons and the armor
 // help, on real folders made with the synthetic game data.
+#include "core/model.h"
+#include "core/pipeline.h"
 #include "gamedata.h"
-#include "mainwindow/mainwindow.h"
+#include "gui/settings.h"
 #include "testenv.h"
-#include "transmog/installer.h"
-#include "ui_mainwindow.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -18,26 +18,27 @@
 namespace {
 const QStringList pieceFolders{"helm", "arm", "leg", "wst", "body"};
 
-
 struct Window
 {
     TestEnv env;
     std::unique_ptr<ModalAnswerer> answerer;
     std::unique_ptr<MainWindow> w;
-    Ui::MainWindow *ui = nullptr;
+    std::unique_ptr<WindowWidgets> widgets;
+    WindowWidgets *ui = nullptr;
 
     explicit Window(bool folders = true)
     {
         if (folders)
             env.setCompleteFolders();
         else
-            env.setSetting(QStringLiteral("language"), QStringLiteral("en"));
+            Settings().setLanguage(QStringLiteral("en"));
     }
     void start()
     {
         answerer = std::make_unique<ModalAnswerer>();
         w = std::make_unique<MainWindow>();
-        ui = w->form();
+        widgets = std::make_unique<WindowWidgets>(w.get());
+        ui = widgets.get();
         answerer->clear(); // start-up messages are the folder check's business
     }
     void applyAll(const QString &set)
@@ -45,8 +46,23 @@ struct Window
         QVERIFY(selectListItem(ui->listWidgetArmors, set));
         ui->pushButtonApplyAllArmor->click();
     }
+    // Chooses the worn piece of the built-in set `set` (untranslated name) in a piece's box.
+    bool wear(QComboBox *box, const QString &set)
+    {
+        const int index = box->findData(QStringLiteral("set:") + set);
+        box->setCurrentIndex(index);
+        return index >= 0;
+    }
     QString native() const { return env.game + QStringLiteral("/nativePC"); }
 };
+
+// Installs `stage` (a folder of files) below nativePC/`target` as a look would be.
+bool installStage(const QString &stage, const QString &nativePc, const QString &target)
+{
+    const gw::InstallPlan plan =
+        gw::planInstall({stage, target, gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)});
+    return plan.ok() && !plan.files.isEmpty() && gw::installPlan(plan, nativePc).ok();
+}
 } // namespace
 
 class TestArmorTransmog : public QObject
@@ -56,10 +72,15 @@ class TestArmorTransmog : public QObject
 private Q_SLOTS:
     void genders_data();
     void genders();
+    void eachPieceGoesToItsWornArmor_data();
+    void eachPieceGoesToItsWornArmor();
+    void pieceWithoutWornPieceIsSkipped_data();
+    void pieceWithoutWornPieceIsSkipped();
+    void modHeadLandsInHelm_data();
     void modHeadLandsInHelm();
     void modNamedLikeHtmlShownLiterally();
-    void secondInstallLeavesUnion();
-    void workFolderGoneEvenIfItExisted();
+    void secondInstallReplacesFirst();
+    void leftoverWorkFolderLeftAlone();
     void missingLookReportedOthersInstalled();
     void nothingChosen();
     void noGameFolderWritesNothing();
@@ -126,27 +147,147 @@ void TestArmorTransmog::genders()
     QCOMPARE(readFile(t.native() + QStringLiteral("/pl/%1_equip/pl004_0000/helm/mod/%2_helm004_0000.mod3")
                                        .arg(targetGender, marker)),
              readFile(source));
-    QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
+}
+
+void TestArmorTransmog::eachPieceGoesToItsWornArmor_data()
+{
+    // Each piece is worn from another set; the rows turn the sets round the
+    // pieces so that every piece meets every set once.
+    QTest::addColumn<QStringList>("worn"); // untranslated set per piece, in pieceFolders order
+    QTest::addColumn<QStringList>("folders");
+    const QStringList sets{"Alloy", "Anja", "Anja β", "Rathalos", "Barroth"};
+    const QStringList folders{"pl004_0000", "pl020_0000", "pl020_0010", "pl033_0000", "pl012_0000"};
+    for (int shift = 0; shift < sets.size(); ++shift) {
+        QStringList worn, wornFolders;
+        for (int p = 0; p < pieceFolders.size(); ++p) {
+            worn << sets.at((p + shift) % sets.size());
+            wornFolders << folders.at((p + shift) % folders.size());
+        }
+        QTest::newRow(qPrintable(QStringLiteral("%1 worn from %2").arg(pieceFolders.first(), worn.first())))
+            << worn << wornFolders;
+    }
+}
+
+void TestArmorTransmog::eachPieceGoesToItsWornArmor()
+{
+    QFETCH(QStringList, worn);
+    QFETCH(QStringList, folders);
+
+    Window t;
+    gendata::Sizes sizes;
+    sizes.filesPerPiece = 1;
+    gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 35, 0, sizes); // Kirin
+    t.start();
+    t.applyAll(QStringLiteral("Kirin"));
+    QComboBox *const boxes[] = {t.ui->comboBoxTHead, t.ui->comboBoxTArm, t.ui->comboBoxTLeg, t.ui->comboBoxTWst,
+                                t.ui->comboBoxTBody};
+    for (int p = 0; p < pieceFolders.size(); ++p)
+        QVERIFY2(t.wear(boxes[p], worn.at(p)), qPrintable(worn.at(p)));
+    QCOMPARE(t.ui->comboBoxTargetedArmor->currentText(), QStringLiteral("Custom"));
+    t.ui->commandLinkButtonTransmog->click();
+    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+
+    for (int p = 0; p < pieceFolders.size(); ++p) {
+        const QString piece = pieceFolders.at(p);
+        const QString folder = folders.at(p);
+        const QString idVariant = folder.mid(2); // "004_0000"
+        const QString model = QStringLiteral("/pl/f_equip/%1/%2/mod/f_%2%3.mod3").arg(folder, piece, idVariant);
+        QCOMPARE(readFile(t.native() + model),
+                 readFile(t.env.extracted + QStringLiteral("/pl/f_equip/pl035_0000/") + piece + QStringLiteral("/mod/f_")
+                          + piece + QStringLiteral("035_0000.mod3")));
+        // Nothing of that piece anywhere else.
+        QStringList elsewhere = filesBelow(t.native() + QStringLiteral("/pl/f_equip")).keys();
+        elsewhere = elsewhere.filter(QRegularExpression(QStringLiteral("/%1/").arg(piece)));
+        QVERIFY2(elsewhere.filter(QRegularExpression(QStringLiteral("^") + folder + QLatin1Char('/'))).size()
+                     == elsewhere.size(),
+                 qPrintable(elsewhere.join(QLatin1Char(' '))));
+    }
+}
+
+void TestArmorTransmog::pieceWithoutWornPieceIsSkipped_data()
+{
+    QTest::addColumn<QString>("headWorn");          // "" = as the set box leaves it
+    QTest::addColumn<QStringList>("installed");     // piece folders installed, below pl/f_equip
+    QTest::addColumn<QStringList>("skippedLabels"); // pieces named in the message
+
+    QTest::newRow("worn Barnos α: only the body has a target")
+        << QString() << QStringList{"pl016_0000/body"} << QStringList{"Head", "Arms", "Legs", "Waist"};
+    QTest::newRow("worn Barnos α with an Alloy head")
+        << QStringLiteral("Alloy") << QStringList{"pl004_0000/helm", "pl016_0000/body"}
+        << QStringList{"Arms", "Legs", "Waist"};
+}
+
+void TestArmorTransmog::pieceWithoutWornPieceIsSkipped()
+{
+    QFETCH(QString, headWorn);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, skippedLabels);
+
+    Window t;
+    gendata::Sizes sizes;
+    sizes.filesPerPiece = 1;
+    gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0, sizes);
+    t.start();
+    t.ui->comboBoxTargetedArmor->setCurrentIndex(t.ui->comboBoxTargetedArmor->findText(QStringLiteral("Barnos α")));
+    if (!headWorn.isEmpty())
+        QVERIFY(t.wear(t.ui->comboBoxTHead, headWorn));
+    t.applyAll(QStringLiteral("Barroth"));
+    t.ui->commandLinkButtonTransmog->click();
+
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("The other chosen pieces were installed.")), qPrintable(message));
+    for (const QString &label : {QStringLiteral("Head"), QStringLiteral("Arms"), QStringLiteral("Legs"),
+                                 QStringLiteral("Waist"), QStringLiteral("Body")}) {
+        const QString line = label + QStringLiteral(": no worn piece is chosen for it");
+        QVERIFY2(message.contains(line) == skippedLabels.contains(label), qPrintable(label + QLatin1Char('\n') + message));
+    }
+    QVERIFY(message.contains(QStringLiteral("\"Target:\" box")));
+
+    QStringList pieces;
+    for (const QString &file : filesBelow(t.native() + QStringLiteral("/pl/f_equip")).keys()) {
+        const QString piece = file.section(QLatin1Char('/'), 0, 1);
+        if (!pieces.contains(piece))
+            pieces << piece;
+    }
+    pieces.sort();
+    QCOMPARE(pieces, installed);
+}
+
+void TestArmorTransmog::modHeadLandsInHelm_data()
+{
+    QTest::addColumn<QString>("modName");
+    QTest::newRow("a mod of its own name") << "Night Veil";
+    QTest::newRow("a mod named like a built-in set") << "Alloy";
 }
 
 void TestArmorTransmog::modHeadLandsInHelm()
 {
+    QFETCH(QString, modName);
+
     Window t;
-    const QString mod = t.env.app + QStringLiteral("/mods/Night Veil");
+    const QString mod = t.env.app + QStringLiteral("/mods/") + modName;
     QVERIFY(writeFile(mod + QStringLiteral("/head/mod/f_helm123_0456.mod3"), "veil head"));
     QVERIFY(writeFile(mod + QStringLiteral("/body/mod/f_body123_0456.mod3"), "veil body"));
+    // The built-in Alloy in the extracted data: not what the mod installs.
+    QVERIFY(writeFile(t.env.extracted + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/f_helm004_0000.mod3"),
+                      "built-in alloy head"));
     t.start();
     t.ui->comboBoxArmorType->setCurrentIndex(2);
-    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Night Veil")));
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, modName));
     t.ui->pushButtonApplyHead->click();
     t.ui->pushButtonApplyBody->click();
+    QVERIFY(t.wear(t.ui->comboBoxTHead, QStringLiteral("Rathalos")));
+    QVERIFY(t.wear(t.ui->comboBoxTBody, QStringLiteral("Rathalos")));
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages, QStringList{"Done"});
-    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/f_helm004_0000.mod3")),
+    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/helm/mod/f_helm033_0000.mod3")),
              QByteArray("veil head"));
-    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl004_0000/body/mod/f_body004_0000.mod3")),
+    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/body/mod/f_body033_0000.mod3")),
              QByteArray("veil body"));
-    QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl/f_equip/pl004_0000/head")));
+    QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/head")));
+    QCOMPARE(filesBelow(t.native() + QStringLiteral("/pl")).size(), 2);
 }
 
 void TestArmorTransmog::modNamedLikeHtmlShownLiterally()
@@ -166,13 +307,16 @@ void TestArmorTransmog::modNamedLikeHtmlShownLiterally()
     QVERIFY(QDir(mod + QStringLiteral("/body")).removeRecursively());
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages.size(), 1);
-    QVERIFY2(t.answerer->messages.first().contains(QStringLiteral("the mod \"") + folderName + QStringLiteral("\" has no \"body\" folder")),
+    QVERIFY2(t.answerer->messages.first().contains(QStringLiteral("the mod \"") + folderName
+                                                   + QStringLiteral("\" has no \"body\" folder")),
              qPrintable(t.answerer->messages.first()));
     QCOMPARE(t.answerer->formats, QList<Qt::TextFormat>{Qt::PlainText});
 }
 
-void TestArmorTransmog::secondInstallLeavesUnion()
+void TestArmorTransmog::secondInstallReplacesFirst()
 {
+    // A second look for the same piece replaces the first one whole: none of
+    // the first look's files stay behind.
     Window t;
     const QString look = t.env.extracted + QStringLiteral("/pl/f_equip/");
     QVERIFY(writeFile(look + QStringLiteral("pl012_0000/helm/mod/f_helm012_0000.mod3"), "barroth"));
@@ -188,22 +332,28 @@ void TestArmorTransmog::secondInstallLeavesUnion()
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages, (QStringList{"Done", "Done"}));
     const QString helm = t.native() + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/");
-    QCOMPARE(filesBelow(helm).keys(), (QStringList{"f_helm004_0000.ctc", "f_helm004_0000.mod3", "f_helm004_0000_NM.tex"}));
+    QCOMPARE(filesBelow(helm).keys(), (QStringList{"f_helm004_0000.mod3", "f_helm004_0000_NM.tex"}));
     QCOMPARE(readFile(helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("rathalos"));
-    QCOMPARE(readFile(helm + QStringLiteral("f_helm004_0000.ctc")), QByteArray("barroth only"));
+
+    // One removal takes it all away.
+    t.ui->commandLinkButtonDeleteAll->click();
+    QCOMPARE(t.answerer->messages.last(), QStringLiteral("Done"));
+    QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl")));
 }
 
-void TestArmorTransmog::workFolderGoneEvenIfItExisted()
+void TestArmorTransmog::leftoverWorkFolderLeftAlone()
 {
+    // A work folder left beside the program by an older version is neither
+    // installed nor touched.
     Window t;
     gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
-    QVERIFY(writeFile(t.env.app + QStringLiteral("/workdir/helm/mod/stale_999_9999.mod3"), "left over"));
+    const QString stale = t.env.app + QStringLiteral("/workdir/helm/mod/stale_999_9999.mod3");
+    QVERIFY(writeFile(stale, "left over"));
     t.start();
     t.applyAll(QStringLiteral("Barroth"));
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages, QStringList{"Done"});
-    QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
-    // The stale staged file was not installed.
+    QCOMPARE(readFile(stale), QByteArray("left over"));
     QVERIFY(filesBelow(t.native()).keys().filter(QStringLiteral("stale")).isEmpty());
 }
 
@@ -219,7 +369,7 @@ void TestArmorTransmog::missingLookReportedOthersInstalled()
     const QString message = t.answerer->messages.first();
     QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:")), qPrintable(message));
     QVERIFY(message.contains(QStringLiteral("Arms: the look is missing from the extracted data")));
-    QVERIFY(message.contains(QDir::toNativeSeparators(t.env.extracted + QStringLiteral("/pl/f_equip/pl012_0000/arm/"))));
+    QVERIFY(message.contains(QDir::toNativeSeparators(t.env.extracted + QStringLiteral("/pl/f_equip/pl012_0000/arm"))));
     QVERIFY(message.contains(QStringLiteral("The other chosen pieces were installed.")));
     QVERIFY(!message.contains(QStringLiteral("Done")));
     for (const char *piece : {"helm", "leg", "wst", "body"})
@@ -236,23 +386,21 @@ void TestArmorTransmog::nothingChosen()
     QCOMPARE(t.answerer->messages.size(), 1);
     QVERIFY(t.answerer->messages.first().startsWith(QStringLiteral("No look is chosen yet")));
     QVERIFY(!QFileInfo::exists(t.native()));
-    QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
 }
 
 void TestArmorTransmog::noGameFolderWritesNothing()
 {
     Window t(false);
-    t.env.setSetting(QStringLiteral("ExtractedFolder"), t.env.extracted);
+    Settings().setExtractedFolder(t.env.extracted);
     gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
     t.start();
     const QStringList extractedBefore = filesBelow(t.env.extracted).keys();
     const QStringList rootBefore = filesBelow(t.env.root).keys();
     t.applyAll(QStringLiteral("Barroth"));
-    t.answerer->folderAnswers << QString(); // the player cancels the picker
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(t.ui->commandLinkButtonTransmog),
                                     static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll)}) {
         t.answerer->clear();
-        t.answerer->folderAnswers << QString();
+        t.answerer->folderAnswers << QString(); // the player cancels the picker
         button->click();
         QCOMPARE(t.answerer->messages.size(), 1);
         QVERIFY(t.answerer->messages.first().startsWith(QStringLiteral("The game folder is not set")));
@@ -261,20 +409,18 @@ void TestArmorTransmog::noGameFolderWritesNothing()
     QCOMPARE(filesBelow(t.env.root).keys(), rootBefore);
     QCOMPARE(filesBelow(t.env.extracted).keys(), extractedBefore);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/nativePC")));
-    QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
 }
 
 void TestArmorTransmog::noExtractedFolderNamesTheSetting()
 {
     Window t(false);
-    t.env.setSetting(QStringLiteral("MHWFolder"), t.env.game);
+    Settings().setGameFolder(t.env.game);
     t.start();
     t.applyAll(QStringLiteral("Barroth"));
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages.size(), 1);
     QVERIFY(t.answerer->messages.first().contains(QStringLiteral("extracted chunk folder is not set")));
     QCOMPARE(filesBelow(t.env.game).keys(), QStringList());
-    QVERIFY(!QFileInfo::exists(t.env.app + QStringLiteral("/workdir")));
 }
 
 void TestArmorTransmog::removalSlotsKeepToTheirFolder_data()
@@ -291,10 +437,12 @@ void TestArmorTransmog::removalSlotsKeepToTheirFolder()
     // One install under pl and one under wp, both recorded.
     QVERIFY(writeFile(t.env.root + QStringLiteral("/stage/pl/x/mod/f_x.mod3"), "armor"));
     QVERIFY(writeFile(t.env.root + QStringLiteral("/stage/wp/y/mod/y.mod3"), "weapon"));
-    QVERIFY(gw::installStagedFolder(t.env.root + QStringLiteral("/stage/pl"), t.native(), QStringLiteral("pl/f_equip/pl004_0000/helm")).ok());
-    QVERIFY(gw::installStagedFolder(t.env.root + QStringLiteral("/stage/wp"), t.native(), QStringLiteral("wp/bow/bow003")).ok());
+    QVERIFY(installStage(t.env.root + QStringLiteral("/stage/pl"), t.native(), QStringLiteral("pl/f_equip/pl004_0000/helm")));
+    QVERIFY(installStage(t.env.root + QStringLiteral("/stage/wp"), t.native(), QStringLiteral("wp/bow/bow003")));
     t.start();
-    (armor ? t.ui->commandLinkButtonDeleteAll : t.ui->commandLinkButtonDeleteAppliedW)->click();
+    QAbstractButton *remove = armor ? static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll)
+                                    : static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAppliedW);
+    remove->click();
     QCOMPARE(t.answerer->messages, QStringList{"Done"});
     const QString removed = armor ? QStringLiteral("/pl") : QStringLiteral("/wp");
     const QString kept = armor ? QStringLiteral("/wp/bow/bow003/y/mod/y.mod3")
@@ -302,7 +450,7 @@ void TestArmorTransmog::removalSlotsKeepToTheirFolder()
     QVERIFY(!QFileInfo::exists(t.native() + removed));
     QVERIFY(QFileInfo::exists(t.native() + kept));
     // Pressing it again is harmless.
-    (armor ? t.ui->commandLinkButtonDeleteAll : t.ui->commandLinkButtonDeleteAppliedW)->click();
+    remove->click();
     QCOMPARE(t.answerer->messages, (QStringList{"Done", "Done"}));
     QVERIFY(QFileInfo::exists(t.native() + kept));
 }
@@ -330,42 +478,30 @@ void TestArmorTransmog::removalRestoresPlayersFileAndCountsForeign()
 void TestArmorTransmog::howToUseText()
 {
     Window t;
-    t.env.setSetting(QLatin1String(gw::linkkeys::armorTutorial), QStringLiteral("https://example.org/one"));
-    t.env.setSetting(QLatin1String(gw::linkkeys::armorTutorialNoLayered), QStringLiteral("https://example.org/two"));
+    Settings settings;
+    settings.setLink(Settings::Link::ArmorTutorial, QStringLiteral("https://example.org/one?a=1&b=2"));
+    settings.setLink(Settings::Link::ArmorTutorialNoLayered, QStringLiteral("https://example.org/two"));
     t.start();
     t.ui->pushButtonHTU->click();
-    const QString p = QStringLiteral("</span></p><p><span style=\" font-size:9pt;\">");
-    const QString style = QStringLiteral("\"><span style=\" text-decoration: underline; color:#0000ff;\">");
-    const QString expected =
-        QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">1)")
-        + "First things first you need to select the target armor eather by chosing a full set on target box or "
-          "each piece of armor you want the skin to be replace on the right side"
-        + QStringLiteral(".</span></p><p><span style=\" font-size:9pt;\">")
-        + "I recommend using setting target to Samurai Layered Armor it make life easier if you have it." + p
-        + "If you don't have it then you need to select all what you are wearing on the right side(Transmog "
-          "Preview)."
-        + p
-        + "If you want to replace the skin of an Alpha or Beta armor part and it doesn't have the Alpha or Beta "
-          "version on the targeted list, just use the normal low rank version for exemple: "
-        + p
-        + "My character wear Odogaron Alpha helmet I want to replace it with Nergigante Beta helmet skin, in "
-          "targeted armor select Odogaron, the skin will be applied to both Odogaron Low Rank and Odogaron Alpha "
-          "armor."
-        + p
-        + "The same apply for the armors that doesn't have Alpha and Beta for exemple replacing Jagras skin will "
-          "replace all the Low rank and High rank Jagras armors."
-        + p + "2)Chose the armor on left and pick any piece you want you can combine different armors parts." + p
-        + "3)Once you have all the parts you want on the transmog preview hit Transmog and you done!" + p
-        + "To see the change you need to unequipe and equipe the targeted armor."
-        + QStringLiteral("</span></p><p><a href=\"https://example.org/one") + style
-        + "Tutorial using the samurai layered armor" + QStringLiteral("</span></a></p><p><a href=\"https://example.org/two")
-        + style + "Tutorial without using samurai layered armor set"
-        + QStringLiteral("</span></a></p></body></html><p>")
-        + "If you tick the gender swap checkbox the transmog will apply to the opposite gender." + QStringLiteral("</p>");
-    QCOMPARE(t.answerer->messages, QStringList{expected});
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QCOMPARE(t.answerer->formats, QList<Qt::TextFormat>{Qt::RichText});
+    const QString html = t.answerer->messages.first();
+    // Both tutorials link to the configured addresses.
+    QVERIFY(html.contains(QStringLiteral("<a href=\"https://example.org/one?a=1&amp;b=2\">")));
+    QVERIFY(html.contains(QStringLiteral("<a href=\"https://example.org/two\">")));
+    QTextDocument shown;
+    shown.setHtml(html);
+    const QString text = shown.toPlainText();
+    for (const char *sentence :
+         {"1)First things first you need to select the target armor", "2)Chose the armor on left",
+          "3)Once you have all the parts you want", "Tutorial using the samurai layered armor",
+          "Tutorial without using samurai layered armor set",
+          "If you tick the gender swap checkbox the transmog will apply to the opposite gender."})
+        QVERIFY2(text.contains(QLatin1String(sentence)), sentence);
+    QVERIFY2(!text.contains(QLatin1Char('<')), qPrintable(text));
 
-    // Without configured addresses the link texts stay, without links.
-    t.env.removeSetting(QLatin1String(gw::linkkeys::armorTutorial));
+    // Without an address the link text stays, without a link.
+    settings.setLink(Settings::Link::ArmorTutorial, QString());
     t.answerer->clear();
     t.ui->pushButtonHTU->click();
     QCOMPARE(t.answerer->messages.size(), 1);

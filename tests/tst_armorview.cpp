@@ -1,39 +1,64 @@
 // The armor list, the worn-armor boxes, the previews and the pending choice,
 // driven through the widgets as a player would.
-#include "armor/armorset.h"
-#include "mainwindow/mainwindow.h"
+#include "core/model.h"
+#include "gui/settings.h"
 #include "testenv.h"
-#include "windowfixture.h"
-#include "ui_mainwindow.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
-#include <memory>
+#include <algorithm>
+
+using gw::Piece;
 
 namespace {
+const QList<Piece> shownOrder{Piece::Head, Piece::Body, Piece::Arm, Piece::Wst, Piece::Leg};
+
 struct Window : WindowFixture
 {
     using WindowFixture::WindowFixture;
 
+    // The worn model folder per piece (head, body, arms, waist, legs); "none"
+    // for a piece without a worn piece.
     QStringList targets() const
     {
-        return {w->targetHeadId + w->targetHeadVariant, w->targetBodyId + w->targetBodyVariant,
-                w->targetArmId + w->targetArmVariant, w->targetWstId + w->targetWstVariant,
-                w->targetLegId + w->targetLegVariant};
+        QStringList list;
+        for (Piece p : shownOrder) {
+            const gw::ArmorEntry *worn = armors()->wornArmor(p);
+            list << (worn ? worn->idText() + worn->variantText() : QStringLiteral("none"));
+        }
+        return list;
     }
-    QList<int> wanted() const
+    // The key of the look chosen per piece (head, body, arms, waist, legs); "" for none.
+    QStringList chosen() const
     {
-        return {w->wantedHeadId,   w->wantedHeadVariant, w->wantedBodyId, w->wantedBodyVariant,
-                w->wantedArmId,    w->wantedArmVariant,  w->wantedWstId,  w->wantedWstVariant,
-                w->wantedLegId,    w->wantedLegVariant};
+        QStringList list;
+        for (Piece p : shownOrder) {
+            const gw::ArmorEntry *look = armors()->chosenLook(p);
+            list << (look ? look->key : QString());
+        }
+        return list;
     }
-    void chooseSet(const QString &name) { ui->comboBoxTargetedArmor->setCurrentIndex(ui->comboBoxTargetedArmor->findText(name)); }
+    QList<QLabel *> chosenLabels() const
+    {
+        return {ui->labelUsedHead, ui->labelUsedBody, ui->labelUsedArm, ui->labelUsedWst, ui->labelUsedLeg};
+    }
+    void chooseSet(const QString &name)
+    {
+        ui->comboBoxTargetedArmor->setCurrentIndex(ui->comboBoxTargetedArmor->findText(name));
+    }
 };
 
 const QColor red(200, 0, 0), green(0, 160, 0), blue(0, 0, 200), yellow(200, 200, 0), cyan(0, 200, 200),
     magenta(200, 0, 200), grey(90, 90, 90), orange(230, 120, 0);
+
+QStringList everyPiece(const QString &key)
+{
+    return QStringList{key, key, key, key, key};
+}
 
 void writeAlloyImages(TestEnv &env)
 {
@@ -65,17 +90,20 @@ class TestArmorView : public QObject
 
 private Q_SLOTS:
     void startState();
-    void nonPlayableList();
+    void itemsCarryTheirEntry();
+    void listTypeKeepsWornArmor_data();
+    void listTypeKeepsWornArmor();
     void fullSetThenSinglePiece();
     void customAloneChangesNothing();
-    void setWithMissingPieces();
-    void modWinsHeadMatch();
+    void wornSetWithoutSomePieces();
+    void modNamedLikeBuiltinSet();
     void modsMessageOncePerRefill();
     void modNamesShownLiterally();
     void alloyPreview();
     void barnosPreview();
     void modPreviewAndApplyThenBuiltin();
     void applyAllThenClear();
+    void chosenLooksShowUncropped();
     void genderButtonsChangeNoPreview();
     void noCurrentItemDoesNothing();
 };
@@ -96,18 +124,74 @@ void TestArmorView::startState()
                            t.ui->comboBoxTLeg})
         QCOMPARE(box->count(), 89);
     QCOMPARE(t.targets(), (QStringList{"0040000", "0040000", "0040000", "0040000", "0040000"}));
+    QCOMPARE(t.chosen(), (QStringList{"", "", "", "", ""}));
 }
 
-void TestArmorView::nonPlayableList()
+void TestArmorView::itemsCarryTheirEntry()
 {
-    Window t;
-    t.ui->comboBoxArmorType->setCurrentIndex(1);
-    QCOMPARE(itemTexts(t.ui->listWidgetArmors),
-             (QStringList{QStringLiteral("Samurai Leyered Armor"), QStringLiteral("Underwear α"),
-                          QStringLiteral("Underwear β")}));
+    // Every list item and every worn-armor item names its entry by key, and
+    // the entry is the one whose name the item shows.
+    Window t([](TestEnv &env) { writeHeadLegMod(env, QStringLiteral("Mod M")); });
+    const gw::ArmorCatalogue &catalogue = t.armors()->catalogue();
+    for (int kind = 0; kind < 3; ++kind) {
+        t.ui->comboBoxArmorType->setCurrentIndex(kind);
+        QVERIFY(t.ui->listWidgetArmors->count() > 0);
+        for (int i = 0; i < t.ui->listWidgetArmors->count(); ++i) {
+            const QListWidgetItem *item = t.ui->listWidgetArmors->item(i);
+            const gw::ArmorEntry *entry = catalogue.find(item->data(Qt::UserRole).toString());
+            QVERIFY2(entry, qPrintable(item->text()));
+            QCOMPARE(entry->name, item->text());
+            QCOMPARE(int(entry->kind), kind);
+        }
+    }
+    const struct {
+        QComboBox *box;
+        Piece piece;
+    } boxes[] = {{t.ui->comboBoxTHead, Piece::Head}, {t.ui->comboBoxTBody, Piece::Body},
+                 {t.ui->comboBoxTArm, Piece::Arm},   {t.ui->comboBoxTWst, Piece::Wst},
+                 {t.ui->comboBoxTLeg, Piece::Leg}};
+    for (const auto &b : boxes) {
+        for (int i = 0; i < b.box->count(); ++i) {
+            const gw::ArmorEntry *entry = catalogue.find(b.box->itemData(i).toString());
+            QVERIFY(entry);
+            QVERIFY(!entry->isMod());
+            QCOMPARE(b.box->itemText(i), entry->pieceName(b.piece));
+            QCOMPARE(t.ui->comboBoxTargetedArmor->itemData(i).toString(), entry->key);
+        }
+    }
+}
+
+void TestArmorView::listTypeKeepsWornArmor_data()
+{
+    QTest::addColumn<int>("listType");
+    QTest::addColumn<QStringList>("list"); // empty: not checked
+    QTest::newRow("Non-playable") << 1
+                                  << QStringList{QStringLiteral("Samurai Leyered Armor"), QStringLiteral("Underwear α"),
+                                                 QStringLiteral("Underwear β")};
+    QTest::newRow("Mods") << 2 << QStringList{"Mod M"};
+    QTest::newRow("Playable again") << 0 << QStringList();
+}
+
+void TestArmorView::listTypeKeepsWornArmor()
+{
+    QFETCH(int, listType);
+    QFETCH(QStringList, list);
+
+    Window t([](TestEnv &env) { writeHeadLegMod(env, QStringLiteral("Mod M")); });
+    t.chooseSet(QStringLiteral("Rathalos"));
+    t.ui->comboBoxTHead->setCurrentIndex(t.ui->comboBoxTHead->findText(QStringLiteral("Kirin Horn")));
+    if (listType == 0)
+        t.ui->comboBoxArmorType->setCurrentIndex(1);
+    t.ui->comboBoxArmorType->setCurrentIndex(listType);
+
+    if (!list.isEmpty())
+        QCOMPARE(itemTexts(t.ui->listWidgetArmors), list);
+    QCOMPARE(t.ui->comboBoxTargetedArmor->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(t.ui->comboBoxTHead->currentText(), QStringLiteral("Kirin Horn"));
+    QCOMPARE(t.ui->comboBoxTBody->currentText(), QStringLiteral("Rathalos Mail"));
+    QCOMPARE(t.targets(), (QStringList{"0350000", "0330000", "0330000", "0330000", "0330000"}));
     QCOMPARE(t.ui->comboBoxTargetedArmor->count(), 90);
     QCOMPARE(t.ui->comboBoxTHead->count(), 89);
-    QCOMPARE(t.targets(), (QStringList{"0040000", "0040000", "0040000", "0040000", "0040000"}));
     QCOMPARE(t.answerer->messages, QStringList());
 }
 
@@ -141,28 +225,56 @@ void TestArmorView::customAloneChangesNothing()
     QCOMPARE(t.ui->comboBoxTHead->currentText(), head);
 }
 
-void TestArmorView::setWithMissingPieces()
+void TestArmorView::wornSetWithoutSomePieces()
 {
+    // Barnos α has a body only: the other pieces have no worn piece, rather
+    // than whichever set happens to share the empty name.
     Window t;
     t.chooseSet(QStringLiteral("Barnos α"));
     QCOMPARE(t.ui->comboBoxTargetedArmor->currentText(), QStringLiteral("Barnos α"));
     QCOMPARE(t.ui->comboBoxTHead->currentText(), QString());
     QCOMPARE(t.ui->comboBoxTHead->itemData(t.ui->comboBoxTHead->currentIndex(), Qt::SizeHintRole).toSize(),
              QSize(0, 0));
-    QCOMPARE(t.targets(), (QStringList{"5010000", "0160000", "0640000", "0640000", "0640000"}));
+    QCOMPARE(t.targets(), (QStringList{"none", "0160000", "none", "none", "none"}));
+
+    // Choosing a worn head of another set gives the head a target again.
+    t.ui->comboBoxTHead->setCurrentIndex(t.ui->comboBoxTHead->findText(QStringLiteral("Alloy Helm")));
+    QCOMPARE(t.targets(), (QStringList{"0040000", "0160000", "none", "none", "none"}));
 }
 
-void TestArmorView::modWinsHeadMatch()
+void TestArmorView::modNamedLikeBuiltinSet()
 {
-    Window t([](TestEnv &env) { QDir().mkpath(env.app + QStringLiteral("/mods/Wiggler/head")); });
-    t.chooseSet(QStringLiteral("Wiggler"));
-    QCOMPARE(t.ui->comboBoxTHead->currentText(), QStringLiteral("Wiggler Head"));
-    QCOMPARE(t.w->targetHeadId, QStringLiteral("00-1"));
-    QCOMPARE(t.w->targetHeadVariant, QStringLiteral("0000"));
-    // The mod is listed under Mods, not in the worn-armor boxes.
-    QCOMPARE(t.ui->comboBoxTargetedArmor->count(), 90);
+    // A mod folder named "Alloy" is a look of its own: it previews and applies
+    // the mod's pieces, and the built-in Alloy stays the built-in set. Plain
+    // files in mods/ are no mods.
+    Window t([](TestEnv &env) {
+        writeAlloyImages(env);
+        writeHeadLegMod(env, QStringLiteral("Alloy"));
+        writeFile(env.app + QStringLiteral("/mods/readme.txt"), "not a mod");
+    });
     t.ui->comboBoxArmorType->setCurrentIndex(2);
-    QCOMPARE(itemTexts(t.ui->listWidgetArmors), QStringList{"Wiggler"});
+    QCOMPARE(itemTexts(t.ui->listWidgetArmors), QStringList{"Alloy"});
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Alloy")));
+    QCOMPARE(shownColor(t.ui->labelAddHead), green);
+    QVERIFY(!t.ui->pushButtonApplyBody->isEnabled());
+    t.ui->pushButtonApplyHead->click();
+    const gw::ArmorEntry *head = t.armors()->chosenLook(Piece::Head);
+    QVERIFY(head && head->isMod());
+    QCOMPARE(head->modFolder, QStringLiteral("Alloy"));
+    QCOMPARE(shownColor(t.ui->labelUsedHead), green);
+
+    t.ui->comboBoxArmorType->setCurrentIndex(0);
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Alloy")));
+    QCOMPARE(shownColor(t.ui->labelAddBody), blue);
+    t.ui->pushButtonApplyBody->click();
+    const gw::ArmorEntry *body = t.armors()->chosenLook(Piece::Body);
+    QVERIFY(body && !body->isMod());
+    QCOMPARE(body->modelFolderName(), QStringLiteral("pl004_0000"));
+    // The head keeps the mod.
+    QVERIFY(t.armors()->chosenLook(Piece::Head)->isMod());
+    // Mods are looks, never worn armor.
+    QCOMPARE(t.ui->comboBoxTargetedArmor->count(), 90);
+    QCOMPARE(t.answerer->messages, QStringList());
 }
 
 void TestArmorView::modsMessageOncePerRefill()
@@ -179,7 +291,7 @@ void TestArmorView::modsMessageOncePerRefill()
              QStringLiteral("Custom"));
     t.ui->comboBoxArmorType->setCurrentIndex(0);
     QCOMPARE(t.answerer->messages.size(), 1);
-    t.env.setSetting(QLatin1String(gw::linkkeys::modsTutorial), QStringLiteral("https://example.org/mods?a=1&b=2"));
+    Settings().setLink(Settings::Link::ModsTutorial, QStringLiteral("https://example.org/mods?a=1&b=2"));
     t.ui->comboBoxArmorType->setCurrentIndex(2);
     QCOMPARE(t.answerer->messages.size(), 2);
     QVERIFY(t.answerer->messages.at(1).contains(QStringLiteral("<a href=\"https://example.org/mods?a=1&amp;b=2\">")));
@@ -200,8 +312,9 @@ void TestArmorView::modNamesShownLiterally()
     QVERIFY(t.ui->pushButtonApplyBody->isEnabled());
     QVERIFY(!t.ui->pushButtonApplyHead->isEnabled());
     t.ui->pushButtonApplyBody->click();
-    QCOMPARE(t.w->wantedBodyMod, QStringLiteral("<b>Bold<i>"));
-    QCOMPARE(t.w->wantedBodyId, -1);
+    const gw::ArmorEntry *body = t.armors()->chosenLook(Piece::Body);
+    QVERIFY(body && body->isMod());
+    QCOMPARE(body->modFolder, QStringLiteral("<b>Bold<i>"));
 }
 
 void TestArmorView::alloyPreview()
@@ -258,17 +371,14 @@ void TestArmorView::modPreviewAndApplyThenBuiltin()
         QVERIFY(!b->isEnabled());
 
     t.ui->pushButtonApplyHead->click();
-    QCOMPARE(t.w->wantedHeadId, -1);
-    QCOMPARE(t.w->wantedHeadVariant, -1);
-    QCOMPARE(t.w->wantedHeadMod, QStringLiteral("Mod M"));
+    QCOMPARE(t.chosen(), (QStringList{"mod:Mod M", "", "", "", ""}));
     QCOMPARE(shownColor(t.ui->labelUsedHead), green);
 
     t.ui->comboBoxArmorType->setCurrentIndex(0);
     QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Rathalos")));
     t.ui->pushButtonApplyHead->click();
-    QCOMPARE(t.w->wantedHeadId, 33);
-    QCOMPARE(t.w->wantedHeadVariant, 0);
-    QCOMPARE(t.w->wantedHeadMod, QStringLiteral("Mod M"));
+    QCOMPARE(t.chosen(), (QStringList{"set:Rathalos", "", "", "", ""}));
+    QCOMPARE(t.armors()->chosenLook(Piece::Head)->modelFolderName(), QStringLiteral("pl033_0000"));
     QCOMPARE(shownPixmap(t.ui->labelUsedHead).size(), QSize(128, 64));
 }
 
@@ -277,25 +387,46 @@ void TestArmorView::applyAllThenClear()
     Window t(writeAlloyImages);
     QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Rathalos")));
     t.ui->pushButtonApplyAllArmor->click();
-    QCOMPARE(t.wanted(), (QList<int>{33, 0, 33, 0, 33, 0, 33, 0, 33, 0}));
-    for (QLabel *l : {t.ui->labelUsedHead, t.ui->labelUsedBody, t.ui->labelUsedArm, t.ui->labelUsedWst,
-                      t.ui->labelUsedLeg}) {
+    QCOMPARE(t.chosen(), everyPiece(QStringLiteral("set:Rathalos")));
+    for (QLabel *l : t.chosenLabels()) {
         QCOMPARE(shownPixmap(l).size(), QSize(128, 64));
         QCOMPARE(shownColor(l), blue);
     }
-    // A set without some pieces, applied whole, drops the choice for those pieces.
+    // Another set applied whole replaces the choice for every piece.
     QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Alloy")));
     t.ui->pushButtonApplyAllArmor->click();
-    QCOMPARE(t.wanted(), (QList<int>{4, 0, 4, 0, 4, 0, 4, 0, 4, 0}));
-
+    QCOMPARE(t.chosen(), everyPiece(QStringLiteral("set:Alloy")));
+    QCOMPARE(shownColor(t.ui->labelUsedHead), green);
     t.ui->commandLinkButtonClearTransmogPreview->click();
-    QCOMPARE(t.wanted(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    for (QLabel *l : {t.ui->labelUsedHead, t.ui->labelUsedBody, t.ui->labelUsedArm, t.ui->labelUsedWst,
-                      t.ui->labelUsedLeg}) {
+    QCOMPARE(t.chosen(), everyPiece(QString()));
+    for (QLabel *l : t.chosenLabels())
         QVERIFY(shownPixmap(l).isNull());
-        QCOMPARE(l->size(), QSize(192, 96));
-    }
     QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestArmorView::chosenLooksShowUncropped()
+{
+    // Looks are shown at up to 128 x 128; each label is big enough for that.
+    Window t([](TestEnv &env) {
+        const QString a = env.app + QStringLiteral("/armors/");
+        for (const char *piece : {"Helm", "Mail", "Vambraces", "Coil", "Greaves"})
+            writeImage(a + QStringLiteral("Rathalos_%1_female.png").arg(QLatin1String(piece)), 256, 256, blue);
+    });
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Rathalos")));
+    t.ui->pushButtonApplyAllArmor->click();
+    QApplication::processEvents();
+    for (QLabel *l : t.chosenLabels()) {
+        const QSize shown = shownPixmap(l).size();
+        QCOMPARE(shown, QSize(128, 128));
+        const QSize room = l->contentsRect().size();
+        QVERIFY2(room.width() >= shown.width() && room.height() >= shown.height(),
+                 qPrintable(QStringLiteral("%1: %2 x %3 for a %4 x %5 picture")
+                                .arg(l->objectName())
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(shown.width())
+                                .arg(shown.height())));
+    }
 }
 
 void TestArmorView::genderButtonsChangeNoPreview()
@@ -307,6 +438,7 @@ void TestArmorView::genderButtonsChangeNoPreview()
     const QImage used = shownPixmap(t.ui->labelUsedHead).toImage();
     t.ui->radioButtonMale->click();
     QVERIFY(t.ui->radioButtonMale->isChecked());
+    QVERIFY(!t.armors()->female());
     QCOMPARE(shownPixmap(t.ui->labelAddHead).toImage(), head);
     QCOMPARE(shownPixmap(t.ui->labelUsedHead).toImage(), used);
     QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Bone")));
@@ -325,7 +457,7 @@ void TestArmorView::noCurrentItemDoesNothing()
     t.ui->listWidgetArmors->setCurrentItem(nullptr);
     t.ui->pushButtonApplyHead->click();
     t.ui->pushButtonApplyAllArmor->click();
-    QCOMPARE(t.wanted(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(t.chosen(), everyPiece(QString()));
 }
 
 QTEST_MAIN(TestArmorView)

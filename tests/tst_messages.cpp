@@ -1,6 +1,6 @@
 // How messages shorten long lists and how link addresses from the settings
 // are put into the help texts.
-#include "mainwindow/messages.h"
+#include "gui/messages.h"
 
 #include <QTest>
 

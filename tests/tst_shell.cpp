@@ -1,9 +1,9 @@
 // The program's start, the window's first state, the mode switch, the folder
 // settings with the start-up check, and the language menu.
-#include "app/startup.h"
-#include "mainwindow/mainwindow.h"
+#include "gui/settings.h"
+#include "gui/startup.h"
 #include "testenv.h"
-#include "ui_mainwindow.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,13 +45,17 @@ private Q_SLOTS:
     void realProgramStartsOffscreen();
     void startupTranslation_data();
     void startupTranslation();
-    void firstStartWithoutLocaleCodeStaysFirstStart();
+    void languageCodeOfLocale_data();
+    void languageCodeOfLocale();
+    void localeWithoutRegionIsStoredOnce();
     void firstWindowState();
     void modeSwitchBothWays();
     void folderCheck_data();
     void folderCheck();
-    void pickerStoresChoiceAndKeepsOldOnCancel();
-    void typedFolderIsNotStored();
+    void gamePickerStoresChoiceAndKeepsOldOnCancel();
+    void extractedPickerChecksTheFolder_data();
+    void extractedPickerChecksTheFolder();
+    void folderFieldsAreReadOnly();
     void languageMenu();
     void languageChoice();
     void creditHiddenOnlyForEnglish_data();
@@ -64,7 +68,7 @@ void TestShell::programRunsAndExitsWithZeroWhenClosed()
 {
     TestEnv env;
     env.setCompleteFolders();
-    env.setSetting(QStringLiteral("language"), QStringLiteral("en"));
+    Settings().setLanguage(QStringLiteral("en"));
     ModalAnswerer answerer;
     bool windowWasVisible = false;
     QTimer::singleShot(300, [&] {
@@ -124,6 +128,8 @@ void TestShell::startupTranslation_data()
         << false;
     QTest::newRow("first start, file missing") << "" << "kr_KR" << QStringList{"translation_en.qm"} << false
                                                 << "/languages/translation_kr.qm" << "kr" << false;
+    QTest::newRow("first start, locale without region") << "" << "C" << QStringList{"translation_C.qm"} << true
+                                                        << "/languages/translation_C.qm" << "C" << false;
     QTest::newRow("later start, jp present") << "jp" << "en_US" << QStringList{"translation_jp.qm"} << true
                                               << "translation_jp" << "jp" << true;
     QTest::newRow("later start, file missing") << "de" << "en_US" << QStringList{"translation_jp.qm"} << false
@@ -143,10 +149,10 @@ void TestShell::startupTranslation()
     TestEnv env;
     for (const QString &file : qmFiles)
         QVERIFY(makeTranslation(env.app + QStringLiteral("/languages/") + file, {{"Done", "Fertig"}}));
+    Settings settings;
     if (!stored.isEmpty())
-        env.setSetting(QStringLiteral("language"), stored);
+        settings.setLanguage(stored);
 
-    QSettings settings(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
     QTranslator translator;
     DebugCapture debug;
     const gw::TranslationChoice choice = gw::loadStartupTranslation(settings, translator, env.app, locale);
@@ -162,7 +168,7 @@ void TestShell::startupTranslation()
         QCOMPARE(choice.fileName, fileTried);
         QCOMPARE(choice.directory, env.app + QStringLiteral("/languages/"));
     }
-    QCOMPARE(settings.value(QStringLiteral("language")).toString(), storedAfter);
+    QCOMPARE(settings.language(), storedAfter);
     if (debugLines) {
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0), loaded ? QStringLiteral("true") : QStringLiteral("false"));
@@ -170,17 +176,37 @@ void TestShell::startupTranslation()
     }
 }
 
-void TestShell::firstStartWithoutLocaleCodeStaysFirstStart()
+void TestShell::languageCodeOfLocale_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("language and region") << "en_US" << "en";
+    QTest::newRow("script and region: up to the last part") << "zh_Hant_TW" << "zh_Hant";
+    QTest::newRow("no region") << "C" << "C";
+    QTest::newRow("language alone") << "de" << "de";
+}
+
+void TestShell::languageCodeOfLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, code);
+    QCOMPARE(gw::systemLanguageCode(locale), code);
+}
+
+void TestShell::localeWithoutRegionIsStoredOnce()
+{
+    // "C" (no "_") is a language code of its own: stored at the first start,
+    // so the next start is not a first start again.
     TestEnv env;
-    QSettings settings(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
+    Settings settings;
     QTranslator translator;
     const gw::TranslationChoice first = gw::loadStartupTranslation(settings, translator, env.app, "C");
-    QCOMPARE(first.fileName, env.app + QStringLiteral("/languages/translation_.qm"));
-    QVERIFY(settings.contains(QStringLiteral("language")));
-    QCOMPARE(settings.value(QStringLiteral("language")).toString(), QString());
-    const gw::TranslationChoice second = gw::loadStartupTranslation(settings, translator, env.app, "C");
-    QVERIFY(second.firstStart);
+    QVERIFY(first.firstStart);
+    QCOMPARE(settings.language(), QStringLiteral("C"));
+    const gw::TranslationChoice second = gw::loadStartupTranslation(settings, translator, env.app, "en_US");
+    QVERIFY(!second.firstStart);
+    QCOMPARE(second.fileName, QStringLiteral("translation_C"));
+    QCOMPARE(settings.language(), QStringLiteral("C"));
 }
 
 void TestShell::firstWindowState()
@@ -190,7 +216,8 @@ void TestShell::firstWindowState()
     ModalAnswerer answerer;
     MainWindow w;
     w.show();
-    Ui::MainWindow *ui = w.form();
+    const WindowWidgets widgets(&w);
+    const WindowWidgets *ui = &widgets;
     QCOMPARE(answerer.messages, QStringList());
     QCOMPARE(w.windowTitle(), QStringLiteral("Garbwright"));
     QCOMPARE(ui->comboBoxType->currentIndex(), 0);
@@ -212,9 +239,15 @@ void TestShell::firstWindowState()
                                  "Sword & Shield", "Hunting Horn", "Insect Glaive"}));
     QCOMPARE(ui->comboBoxType->itemText(0), QStringLiteral("Armors"));
     QCOMPARE(ui->comboBoxType->itemText(1), QStringLiteral("Weapons"));
-    // The worn armor is still the first entry: filling the boxes ran no target slot.
-    QCOMPARE(w.targetHeadId, QStringLiteral("004"));
-    QCOMPARE(w.targetLegVariant, QStringLiteral("0000"));
+    // The worn armor is the first set, for every piece.
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        const gw::ArmorEntry *worn = w.armorPage()->wornArmor(info.piece);
+        QVERIFY(worn);
+        QCOMPARE(worn->modelFolderName(), QStringLiteral("pl004_0000"));
+        QVERIFY(!w.armorPage()->chosenLook(info.piece));
+    }
+    QVERIFY(ui->lineEditMhwFolder->isVisible());
+    QVERIFY(ui->lineEditExtracted->isVisible());
     QVERIFY(ui->labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
 }
 
@@ -225,7 +258,8 @@ void TestShell::modeSwitchBothWays()
     ModalAnswerer answerer;
     MainWindow w;
     w.show();
-    Ui::MainWindow *ui = w.form();
+    const WindowWidgets widgets(&w);
+    const WindowWidgets *ui = &widgets;
     ui->comboBoxType->setCurrentIndex(1);
     QVERIFY(ui->widgetArmors->isHidden());
     QVERIFY(ui->comboBoxArmorType->isHidden());
@@ -233,6 +267,9 @@ void TestShell::modeSwitchBothWays()
     QVERIFY(ui->comboBoxWeaponType->isVisible());
     QVERIFY(ui->label_9->isHidden());
     QVERIFY(ui->comboBoxSelectedWeapon->count() > 0);
+    // The folders are the window's, shown in both modes.
+    QVERIFY(ui->lineEditMhwFolder->isVisible());
+    QVERIFY(ui->toolButtonExtracted->isVisible());
     ui->comboBoxType->setCurrentIndex(0);
     QVERIFY(ui->widgetArmors->isVisible());
     QVERIFY(ui->comboBoxArmorType->isVisible());
@@ -254,7 +291,8 @@ void TestShell::folderCheck_data()
     QTest::newRow("only pl") << QStringList{"pl"} << true << QStringList{msg(onlyArmors)};
     QTest::newRow("empty") << QStringList() << true << QStringList{msg(emptyChunk)};
     QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << true << QStringList{msg(emptyChunk)};
-    QTest::newRow("a file named pl counts") << QStringList{"file:pl", "wp"} << true << QStringList();
+    QTest::newRow("a file named pl is no armor folder") << QStringList{"file:pl", "wp"} << true
+                                                         << QStringList{msg(onlyWeapons)};
     QTest::newRow("game not set, extracted complete")
         << QStringList{"pl", "wp"} << false << QStringList{msg(gameMessage), dialog};
     QTest::newRow("game not set, extracted empty")
@@ -274,9 +312,10 @@ void TestShell::folderCheck()
         else
             QVERIFY(QDir().mkpath(env.extracted + QLatin1Char('/') + entry));
     }
-    env.setSetting(QStringLiteral("ExtractedFolder"), env.extracted);
+    Settings settings;
+    settings.setExtractedFolder(env.extracted);
     if (gameSet)
-        env.setSetting(QStringLiteral("MHWFolder"), env.game);
+        settings.setGameFolder(env.game);
 
     ModalAnswerer answerer;
     MainWindow w; // the check runs inside the constructor, before the window is shown
@@ -284,51 +323,84 @@ void TestShell::folderCheck()
     QVERIFY(!w.isVisible());
 }
 
-void TestShell::pickerStoresChoiceAndKeepsOldOnCancel()
+void TestShell::gamePickerStoresChoiceAndKeepsOldOnCancel()
 {
     TestEnv env;
     env.setCompleteFolders();
     ModalAnswerer answerer;
     MainWindow w;
-    Ui::MainWindow *ui = w.form();
+    const WindowWidgets ui(&w);
+    Settings settings;
 
     const QString newGame = env.root + QStringLiteral("/other game");
     QVERIFY(QDir().mkpath(newGame));
     answerer.folderAnswers << newGame;
-    ui->toolButtonMhwFolder->click();
+    ui.toolButtonMhwFolder->click();
     QCOMPARE(answerer.dialogs, QStringList{"Select MHW Folder"});
-    QCOMPARE(ui->lineEditMhwFolder->text(), newGame);
-    QCOMPARE(env.setting(QStringLiteral("MHWFolder")).toString(), newGame);
+    QCOMPARE(ui.lineEditMhwFolder->text(), newGame);
+    QCOMPARE(settings.gameFolder(), newGame);
 
     answerer.folderAnswers << QString(); // cancel
-    ui->toolButtonMhwFolder->click();
-    QCOMPARE(ui->lineEditMhwFolder->text(), newGame);
-    QCOMPARE(env.setting(QStringLiteral("MHWFolder")).toString(), newGame);
-
-    const QString newExtracted = env.root + QStringLiteral("/chunks");
-    QVERIFY(QDir().mkpath(newExtracted));
-    answerer.folderAnswers << newExtracted << QString();
-    ui->toolButtonExtracted->click();
-    ui->toolButtonExtracted->click();
-    QCOMPARE(answerer.dialogs.mid(2), (QStringList{"Select Extracted weapons and armors folder",
-                                                   "Select Extracted weapons and armors folder"}));
-    QCOMPARE(ui->lineEditExtracted->text(), newExtracted);
-    QCOMPARE(env.setting(QStringLiteral("ExtractedFolder")).toString(), newExtracted);
+    ui.toolButtonMhwFolder->click();
+    QCOMPARE(ui.lineEditMhwFolder->text(), newGame);
+    QCOMPARE(settings.gameFolder(), newGame);
     QCOMPARE(answerer.messages, QStringList());
 }
 
-void TestShell::typedFolderIsNotStored()
+void TestShell::extractedPickerChecksTheFolder_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made in the picked folder; null: the picker is cancelled
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("pl and wp") << QStringList{"pl", "wp"} << QStringList();
+    QTest::newRow("only wp") << QStringList{"wp"} << QStringList{onlyWeapons};
+    QTest::newRow("only pl") << QStringList{"pl"} << QStringList{onlyArmors};
+    QTest::newRow("empty") << QStringList{""} << QStringList{emptyChunk};
+    QTest::newRow("cancelled") << QStringList() << QStringList();
+}
+
+void TestShell::extractedPickerChecksTheFolder()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, messages);
+
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    const WindowWidgets ui(&w);
+    Settings settings;
+
+    const QString picked = env.root + QStringLiteral("/chunks");
+    for (const QString &entry : folders)
+        QVERIFY(QDir().mkpath(picked + QLatin1Char('/') + entry));
+    answerer.folderAnswers << (folders.isEmpty() ? QString() : picked);
+    ui.toolButtonExtracted->click();
+
+    QCOMPARE(answerer.dialogs, QStringList{"Select Extracted weapons and armors folder"});
+    QCOMPARE(answerer.messages, messages);
+    // The choice is kept even when it lacks something: the message says what.
+    const QString expected = folders.isEmpty() ? env.extracted : picked;
+    QCOMPARE(ui.lineEditExtracted->text(), expected);
+    QCOMPARE(settings.extractedFolder(), expected);
+}
+
+void TestShell::folderFieldsAreReadOnly()
 {
     TestEnv env;
     env.setCompleteFolders();
     ModalAnswerer answerer;
-    {
-        MainWindow w;
-        QTest::keyClicks(w.form()->lineEditMhwFolder, QStringLiteral("/elsewhere"));
-        QCOMPARE(env.setting(QStringLiteral("MHWFolder")).toString(), env.game);
+    MainWindow w;
+    w.show();
+    const WindowWidgets ui(&w);
+    for (QLineEdit *field : {ui.lineEditMhwFolder, ui.lineEditExtracted}) {
+        const QString before = field->text();
+        QVERIFY(field->isReadOnly());
+        QTest::keyClicks(field, QStringLiteral("/elsewhere"));
+        QCOMPARE(field->text(), before);
     }
-    MainWindow again;
-    QCOMPARE(again.form()->lineEditMhwFolder->text(), env.game);
+    QCOMPARE(Settings().gameFolder(), env.game);
+    QCOMPARE(Settings().extractedFolder(), env.extracted);
 }
 
 void TestShell::languageMenu()
@@ -343,7 +415,7 @@ void TestShell::languageMenu()
 
     ModalAnswerer answerer;
     MainWindow w;
-    const QList<QAction *> actions = w.form()->menuLanguage->actions();
+    const QList<QAction *> actions = WindowWidgets(&w).menuLanguage->actions();
     QStringList names, codes;
     QList<bool> icons;
     for (QAction *a : actions) {
@@ -363,26 +435,27 @@ void TestShell::languageChoice()
 {
     TestEnv env;
     env.setCompleteFolders();
-    env.setSetting(QStringLiteral("language"), QStringLiteral("en"));
+    Settings().setLanguage(QStringLiteral("en"));
     for (const char *name : {"translation_en.qm", "translation_de.qm"})
         QVERIFY(writeFile(env.app + QStringLiteral("/languages/") + QLatin1String(name), "qm"));
     ModalAnswerer answerer;
     MainWindow w;
-    const QList<QAction *> actions = w.form()->menuLanguage->actions();
+    const WindowWidgets ui(&w);
+    const QList<QAction *> actions = ui.menuLanguage->actions();
     QCOMPARE(actions.size(), 2);
-    const QString title = w.form()->pushButtonHTU->text();
+    const QString title = ui.pushButtonHTU->text();
 
     actions.at(1)->trigger(); // English, already stored
     QCOMPARE(answerer.messages, QStringList());
 
     actions.at(0)->trigger(); // de
-    QCOMPARE(env.setting(QStringLiteral("language")).toString(), QStringLiteral("de"));
+    QCOMPARE(Settings().language(), QStringLiteral("de"));
     QCOMPARE(answerer.messages,
              QStringList{"Current Language changed to Unknown restart the application to take effect\nAm looking "
                          "for translators that are willing to help translate the tool including all the armors "
                          "names\nIf you are willing to help please contact me on the nexus mod page"});
     QVERIFY(actions.at(0)->isChecked());
-    QCOMPARE(w.form()->pushButtonHTU->text(), title); // no retranslation until the next start
+    QCOMPARE(ui.pushButtonHTU->text(), title); // no retranslation until the next start
 }
 
 void TestShell::creditHiddenOnlyForEnglish_data()
@@ -400,10 +473,10 @@ void TestShell::creditHiddenOnlyForEnglish()
     QFETCH(bool, hidden);
     TestEnv env;
     env.setCompleteFolders();
-    env.setSetting(QStringLiteral("language"), language);
+    Settings().setLanguage(language);
     ModalAnswerer answerer;
     MainWindow w;
-    QCOMPARE(w.form()->labelTrCredit->isHidden(), hidden);
+    QCOMPARE(WindowWidgets(&w).labelTrCredit->isHidden(), hidden);
 }
 
 void TestShell::fixedTextsStayEnglishUnderTranslation()
@@ -421,11 +494,11 @@ void TestShell::fixedTextsStayEnglishUnderTranslation()
     ModalAnswerer answerer;
     {
         MainWindow w;
-        QCOMPARE(w.form()->comboBoxType->itemText(0), QStringLiteral("Rüstungen"));
+        const WindowWidgets ui(&w);
+        QCOMPARE(ui.comboBoxType->itemText(0), QStringLiteral("Rüstungen"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Kleiderwerk"));
-        QCOMPARE(w.form()->groupBox_9->title(),
-                 QStringLiteral("Not everything works please report any issues found here!"));
-        QVERIFY(w.form()->labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
+        QCOMPARE(ui.groupBox_9->title(), QStringLiteral("Not everything works please report any issues found here!"));
+        QVERIFY(ui.labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
     }
     QCoreApplication::removeTranslator(&translator);
 }
@@ -437,17 +510,20 @@ void TestShell::helpLinksComeFromSettings()
     ModalAnswerer answerer;
     {
         MainWindow w;
-        QVERIFY(w.form()->label->text().contains(QStringLiteral("Nexus tool webpage")));
-        QVERIFY(!w.form()->label->text().contains(QStringLiteral("<a ")));
-        QVERIFY(w.form()->label_9->text().contains(QStringLiteral("Tutorial video")));
-        QVERIFY(!w.form()->label_9->text().contains(QStringLiteral("<a ")));
+        const WindowWidgets ui(&w);
+        QVERIFY(ui.label->text().contains(QStringLiteral("Nexus tool webpage")));
+        QVERIFY(!ui.label->text().contains(QStringLiteral("<a ")));
+        QVERIFY(ui.label_9->text().contains(QStringLiteral("Tutorial video")));
+        QVERIFY(!ui.label_9->text().contains(QStringLiteral("<a ")));
     }
-    env.setSetting(QLatin1String(gw::linkkeys::toolPage), QStringLiteral("https://example.org/tool"));
-    env.setSetting(QLatin1String(gw::linkkeys::weaponTutorial), QStringLiteral("https://example.org/video"));
+    Settings settings;
+    settings.setLink(Settings::Link::ToolPage, QStringLiteral("https://example.org/tool"));
+    settings.setLink(Settings::Link::WeaponTutorial, QStringLiteral(" https://example.org/video "));
     MainWindow w;
-    QVERIFY(w.form()->label->text().contains(QStringLiteral("<a href=\"https://example.org/tool\">")));
-    QVERIFY(w.form()->label_9->text().contains(QStringLiteral("<a href=\"https://example.org/video\">")));
-    QVERIFY(w.form()->label->openExternalLinks());
+    const WindowWidgets ui(&w);
+    QVERIFY(ui.label->text().contains(QStringLiteral("<a href=\"https://example.org/tool\">")));
+    QVERIFY(ui.label_9->text().contains(QStringLiteral("<a href=\"https://example.org/video\">")));
+    QVERIFY(ui.label->openExternalLinks());
 }
 
 QTEST_MAIN(TestShell)

@@ -1,11 +1,11 @@
 // "Transmog Weapon", "Transmog Parts (beta)" and the weapon removal, pressed in
 // the window on real game and extracted folders.
-#include "mainwindow/mainwindow.h"
+#include "core/pipeline.h"
+#include "core/record.h"
+#include "gui/settings.h"
 #include "testenv.h"
-#include "windowfixture.h"
 #include "tools/gamedata.h"
-#include "transmog/installer.h"
-#include "ui_mainwindow.h"
+#include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,18 +40,6 @@ void writeLook(const QString &folder, const QStringList &modEntries)
     writeFile(folder + QStringLiteral("/tex/preview_BML.tex"), "texture");
 }
 
-// Top-level names among relative paths ("a/b" -> "a"), without repeats.
-int topLevelCount(const QStringList &paths)
-{
-    QStringList tops;
-    for (const QString &path : paths) {
-        const QString top = path.section(QLatin1Char('/'), 0, 0);
-        if (!tops.contains(top))
-            tops << top;
-    }
-    return tops.size();
-}
-
 struct Window : WindowFixture
 {
     // `prepare` writes fixture folders and may change the settings before the window starts.
@@ -64,7 +52,6 @@ struct Window : WindowFixture
     }
 
     QString nativePc() const { return env.game + QStringLiteral("/nativePC"); }
-    bool workFolderGone() const { return !QFileInfo::exists(env.app + QStringLiteral("/workdir")); }
 
     // Weapon type, advanced box, then the desired and the targeted entry in the model or part boxes.
     bool choose(int type, bool advanced, const QString &desired, const QString &targeted, bool part)
@@ -112,6 +99,8 @@ private Q_SLOTS:
     void modelInstall();
     void partInstall_data();
     void partInstall();
+    void companionFilesLeftOut_data();
+    void companionFilesLeftOut();
     void filesBesideSubfolders_data();
     void filesBesideSubfolders();
     void renameCollisionInstallsNothing();
@@ -121,7 +110,7 @@ private Q_SLOTS:
     void gameFolderNotSet();
     void extractedFolderNotSet_data();
     void extractedFolderNotSet();
-    void secondLookOverFirst();
+    void secondLookReplacesFirst();
     void removalTakesOnlyInstalledWeaponFiles_data();
     void removalTakesOnlyInstalledWeaponFiles();
 };
@@ -191,10 +180,11 @@ void TestWeaponTransmog::modelInstall()
 
     Window t([&](TestEnv &env) {
         writeLook(env.extracted + QLatin1Char('/') + source, staged);
-        // Left by an earlier run that stopped half-way: not installed.
+        // A work folder left beside the program by an older version: neither installed nor touched.
         writeFile(env.app + QStringLiteral("/workdir/mod/stale.mod3"), "stale");
     });
     const FileMap extractedBefore = filesBelow(t.env.extracted);
+    const FileMap appBefore = filesBelow(t.env.app);
     QVERIFY(t.choose(type, advanced, desired, targeted, false));
     t.answerer->clear();
 
@@ -203,7 +193,7 @@ void TestWeaponTransmog::modelInstall()
     QCOMPARE(t.answerer->messages, QStringList{"Done"});
     QCOMPARE(t.gameFiles(), expectedInstall(installFolder, staged, installed));
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
-    QVERIFY(t.workFolderGone());
+    QCOMPARE(filesBelow(t.env.app), appBefore);
 }
 
 void TestWeaponTransmog::partInstall_data()
@@ -212,8 +202,6 @@ void TestWeaponTransmog::partInstall_data()
     QTest::addColumn<bool>("advanced");
     QTest::addColumn<QString>("desired");
     QTest::addColumn<QString>("targeted");
-    QTest::addColumn<QString>("desiredId");
-    QTest::addColumn<QString>("targetedId");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("staged");
     QTest::addColumn<QString>("installFolder");
@@ -222,34 +210,26 @@ void TestWeaponTransmog::partInstall_data()
     QTest::newRow("op_two001 onto op_two012")
         << 0 << false << "Greatsword Part 01"
         << "Greatsword Part 12"
-        << "op_two001"
-        << "op_two012"
         << "wp/two/parts/op_two001"
         << QStringList{"op_two001.dat", "op_two001_0000.dat", "op_two001_ab.dat", "readme.txt"}
         << "nativePC/wp/two/parts/op_two012/mod"
-        << QStringList{"op_two012.dat", "op_two012_0120.dat", "op_two012_ab.dat", "readme.txt"};
+        << QStringList{"op_two012.dat", "op_two012_0000.dat", "op_two012_ab.dat", "readme.txt"};
     QTest::newRow("op_one001 onto op_one013")
         << 11 << false << "Sword & Shield Part 01"
         << "Sword & Shield Part 13"
-        << "op_one001"
-        << "op_one013"
         << "wp/one/parts/op_one001" << QStringList{"op_one001.dat"} << "nativePC/wp/one/parts/op_one013/mod"
         << QStringList{"op_one013.dat"};
     QTest::newRow("same part in both boxes")
         << 0 << false << "Greatsword Part 12"
         << "Greatsword Part 12"
-        << "op_two012"
-        << "op_two012"
         << "wp/two/parts/op_two012" << QStringList{"op_two012.dat", "op_two001_extra.dat", "sub_001/inner_001.dat"}
         << "nativePC/wp/two/parts/op_two012/mod"
-        << QStringList{"op_two012.dat", "op_two012_extra.dat", "sub_012/inner_001.dat"};
+        << QStringList{"op_two012.dat", "op_two001_extra.dat", "sub_001/inner_001.dat"};
     QTest::newRow("part of another type with the advanced box")
         << 0 << true << "Greatsword Part 03"
         << "Lance Part 05"
-        << "op_two003"
-        << "op_lan005"
         << "wp/two/parts/op_two003" << QStringList{"op_two003.dat", "op_two003_0000.mrl3"}
-        << "nativePC/wp/lan/parts/op_lan005/mod" << QStringList{"op_two005.dat", "op_two005_0050.mrl3"};
+        << "nativePC/wp/lan/parts/op_lan005/mod" << QStringList{"op_lan005.dat", "op_lan005_0000.mrl3"};
 }
 
 void TestWeaponTransmog::partInstall()
@@ -258,43 +238,73 @@ void TestWeaponTransmog::partInstall()
     QFETCH(bool, advanced);
     QFETCH(QString, desired);
     QFETCH(QString, targeted);
-    QFETCH(QString, desiredId);
-    QFETCH(QString, targetedId);
     QFETCH(QString, source);
     QFETCH(QStringList, staged);
     QFETCH(QString, installFolder);
     QFETCH(QStringList, installed);
 
-    Window t([&](TestEnv &env) {
-        writeLook(env.extracted + QLatin1Char('/') + source, staged);
-        // Left by an earlier run that stopped half-way: not installed.
-        writeFile(env.app + QStringLiteral("/workdir/mod/stale.mod3"), "stale");
-    });
+    Window t([&](TestEnv &env) { writeLook(env.extracted + QLatin1Char('/') + source, staged); });
     const FileMap extractedBefore = filesBelow(t.env.extracted);
     QVERIFY(t.choose(type, advanced, desired, targeted, true));
     t.answerer->clear();
 
-    QStringList debugLines;
-    {
-        DebugCapture capture;
-        t.install(true);
-        debugLines = capture.lines();
-    }
+    t.install(true);
 
     QCOMPARE(t.answerer->messages, QStringList{"Done"});
     QCOMPARE(t.gameFiles(), expectedInstall(installFolder, staged, installed));
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
-    QVERIFY(t.workFolderGone());
+}
 
-    // One line per entry listed in the staged mod folder, "." and ".." included,
-    // each with the desired identifier and then the targeted one.
-    QStringList partLines;
-    for (const QString &line : debugLines) {
-        const int at = line.indexOf(desiredId);
-        if (at >= 0 && line.indexOf(targetedId, at + desiredId.size()) >= 0)
-            partLines << line;
-    }
-    QCOMPARE(partLines.size(), topLevelCount(staged) + 2);
+void TestWeaponTransmog::companionFilesLeftOut_data()
+{
+    QTest::addColumn<bool>("part");
+    QTest::addColumn<QString>("desired");
+    QTest::addColumn<QString>("targeted");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("staged");
+    QTest::addColumn<QString>("installFolder");
+    QTest::addColumn<QStringList>("installed"); // the names the model's own files get
+    QTest::addColumn<QStringList>("leftOut");   // the companion's files
+
+    QTest::newRow("bow with arrows onto a greatsword")
+        << false << "Bow 01" << "Greatsword 09" << "wp/bow/bs_bow001"
+        << QStringList{"bs_bow001.mod3", "bs_ya001.mod3", "bs_ya001_arrow.ctc"} << "nativePC/wp/two/two003/mod"
+        << QStringList{"two003.mod3"} << QStringList{"bs_ya001.mod3", "bs_ya001_arrow.ctc"};
+    QTest::newRow("bow part with its arrow part onto a greatsword part")
+        << true << "Bow Part 01" << "Greatsword Part 12" << "wp/bow/parts/op_bow001"
+        << QStringList{"op_bow001.dat", "op_ya001.dat"} << "nativePC/wp/two/parts/op_two012/mod"
+        << QStringList{"op_two012.dat"} << QStringList{"op_ya001.dat"};
+}
+
+void TestWeaponTransmog::companionFilesLeftOut()
+{
+    QFETCH(bool, part);
+    QFETCH(QString, desired);
+    QFETCH(QString, targeted);
+    QFETCH(QString, source);
+    QFETCH(QStringList, staged);
+    QFETCH(QString, installFolder);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, leftOut);
+
+    Window t([&](TestEnv &env) { writeLook(env.extracted + QLatin1Char('/') + source, staged); });
+    QVERIFY(t.choose(0, true, desired, targeted, part));
+    t.answerer->clear();
+
+    t.install(part);
+
+    QStringList installedFiles;
+    for (const QString &name : installed)
+        installedFiles << installFolder + QLatin1Char('/') + name;
+    QCOMPARE(t.gameFiles().keys(), installedFiles);
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Done\n\n\"%1\" has no companion model, so these files of \"%2\" "
+                                               "were left out:\n")
+                                    .arg(targeted, desired)),
+             qPrintable(message));
+    for (const QString &name : leftOut)
+        QVERIFY2(message.contains(name), qPrintable(name + QLatin1Char('\n') + message));
 }
 
 void TestWeaponTransmog::filesBesideSubfolders_data()
@@ -347,7 +357,6 @@ void TestWeaponTransmog::filesBesideSubfolders()
     QVERIFY(expected.size() >= 8);
     QCOMPARE(t.answerer->messages, QStringList{"Done"});
     QCOMPARE(t.gameFiles(), expected);
-    QVERIFY(t.workFolderGone());
 }
 
 void TestWeaponTransmog::missingDesiredLook_data()
@@ -392,7 +401,6 @@ void TestWeaponTransmog::missingDesiredLook()
     QVERIFY(!message.contains(QStringLiteral("Done")));
     QCOMPARE(entriesBelow(t.env.game), QStringList());
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
-    QVERIFY(t.workFolderGone());
 }
 
 void TestWeaponTransmog::renameCollisionInstallsNothing()
@@ -413,7 +421,6 @@ void TestWeaponTransmog::renameCollisionInstallsNothing()
     QVERIFY(!message.contains(QStringLiteral("Done")));
     QCOMPARE(t.gameFiles(), FileMap());
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
-    QVERIFY(t.workFolderGone());
 }
 
 void TestWeaponTransmog::gameFolderNotSet_data()
@@ -439,7 +446,7 @@ void TestWeaponTransmog::gameFolderNotSet()
         writeLook(env.extracted + QStringLiteral("/wp/bow/bs_bow001"), {"bs_bow001.mod3"});
         writeLook(env.extracted + QStringLiteral("/wp/bow/parts/op_bow001"), {"op_bow001.dat"});
         if (keyPresentButEmpty)
-            env.setSetting(QStringLiteral("MHWFolder"), QString());
+            Settings().setGameFolder(QString());
         else
             env.removeSetting(QStringLiteral("MHWFolder"));
     });
@@ -461,19 +468,18 @@ void TestWeaponTransmog::gameFolderNotSet()
     QVERIFY2(message.contains(QStringLiteral("game folder"), Qt::CaseInsensitive), qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("Done")));
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
-    QVERIFY(t.workFolderGone());
 
     if (!answerPicker) {
         QCOMPARE(t.answerer->messages.size(), 1);
         QCOMPARE(entriesBelow(t.env.game), QStringList());
         QCOMPARE(filesBelow(t.env.app), appBefore);
-        QCOMPARE(t.env.setting(QStringLiteral("MHWFolder")).toString(), QString());
+        QCOMPARE(Settings().gameFolder(), QString());
         return;
     }
     // The picked folder is used at once and remembered.
     QCOMPARE(t.answerer->messages.size(), 2);
     QCOMPARE(t.answerer->messages.at(1), QStringLiteral("Done"));
-    QCOMPARE(QDir(t.env.setting(QStringLiteral("MHWFolder")).toString()), QDir(t.env.game));
+    QCOMPARE(QDir(Settings().gameFolder()), QDir(t.env.game));
     const QString installed = part ? QStringLiteral("nativePC/wp/bow/parts/op_bow002/mod/op_bow002.dat")
                                    : QStringLiteral("nativePC/wp/bow/bow003/mod/bow003.mod3");
     QCOMPARE(t.gameFiles().keys(), QStringList{installed});
@@ -511,10 +517,9 @@ void TestWeaponTransmog::extractedFolderNotSet()
     QCOMPARE(entriesBelow(t.env.game), QStringList());
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
     QCOMPARE(filesBelow(t.env.app), appBefore);
-    QVERIFY(t.workFolderGone());
 }
 
-void TestWeaponTransmog::secondLookOverFirst()
+void TestWeaponTransmog::secondLookReplacesFirst()
 {
     Window t([](TestEnv &env) {
         writeLook(env.extracted + QStringLiteral("/wp/bow/bs_bow001"),
@@ -523,14 +528,16 @@ void TestWeaponTransmog::secondLookOverFirst()
     });
     QVERIFY(t.choose(1, false, QStringLiteral("Bow 01"), QStringLiteral("Bow 07"), false));
     t.install(false);
+    const QString mod = QStringLiteral("nativePC/wp/bow/bow003/mod/");
+    QCOMPARE(t.gameFiles(), (FileMap{{mod + "bow003.mod3", lookContent("bs_bow001.mod3")},
+                                     {mod + "bow003_only.mrl3", lookContent("bs_bow001_only.mrl3")},
+                                     {mod + "ya003.mod3", lookContent("bs_ya001.mod3")}}));
     QVERIFY(t.choose(1, false, QStringLiteral("Bow 02"), QStringLiteral("Bow 07"), false));
     t.install(false);
     QCOMPARE(t.answerer->takeMessages(), (QStringList{"Done", "Done"}));
 
-    // Same names are replaced by the second look; the first look's other files stay.
-    const QString mod = QStringLiteral("nativePC/wp/bow/bow003/mod/");
+    // The second look replaces the first whole: none of the first look's files stay.
     QCOMPARE(t.gameFiles(), (FileMap{{mod + "bow003.mod3", lookContent("bs_bow002.mod3")},
-                                     {mod + "bow003_only.mrl3", lookContent("bs_bow001_only.mrl3")},
                                      {mod + "ya003.mod3", lookContent("bs_ya002.mod3")}}));
 
     t.ui->commandLinkButtonDeleteAppliedW->click();
@@ -568,12 +575,14 @@ void TestWeaponTransmog::removalTakesOnlyInstalledWeaponFiles()
     const FileMap untouched = filesBelow(t.env.game);
 
     // An armor look installed by Garbwright: recorded under nativePC/pl.
-    writeFile(armorStage.path() + QStringLiteral("/mod/pl010_0000.mod3"), "installed armor");
-    const gw::InstallOutcome armor =
-        gw::installStagedFolder(armorStage.path(), t.nativePc(), QStringLiteral("pl/f_equip/pl010_0000/helm"));
+    writeFile(armorStage.path() + QStringLiteral("/mod/f_helm010_0000.mod3"), "installed armor");
+    const gw::InstallPlan armor = gw::planInstall(
+        {armorStage.path(), QStringLiteral("pl/f_equip/pl010_0000/helm"),
+         gw::RenameRule::armorPiece(QStringLiteral("010"), QStringLiteral("0000"), false)});
     QVERIFY(armor.ok());
+    QVERIFY(gw::installPlan(armor, t.nativePc()).ok());
     const FileMap withArmor = t.gameFiles();
-    QVERIFY(withArmor.contains(QStringLiteral("nativePC/pl/f_equip/pl010_0000/helm/mod/pl010_0000.mod3")));
+    QVERIFY(withArmor.contains(QStringLiteral("nativePC/pl/f_equip/pl010_0000/helm/mod/f_helm010_0000.mod3")));
 
     QVERIFY(t.choose(1, false, QStringLiteral("Bow 01"), QStringLiteral("Bow 07"), false));
     t.install(false);

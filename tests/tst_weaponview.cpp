@@ -1,10 +1,9 @@
 // The weapon boxes, their previews, the heavy bowgun notice and the weapon
 // help text, driven through the widgets as a player would.
-#include "mainwindow/mainwindow.h"
+#include "core/model.h"
 #include "testenv.h"
-#include "windowfixture.h"
-#include "ui_mainwindow.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <functional>
@@ -255,6 +255,8 @@ private Q_SLOTS:
     void heavyBowgunNotice_data();
     void heavyBowgunNotice();
     void noNoticeForOtherTypes();
+    void heavyBowgunNoticeUnderTranslation();
+    void itemsCarryTheirEntry();
     void helpTextToggles();
 };
 
@@ -589,6 +591,53 @@ void TestWeaponView::noNoticeForOtherTypes()
     QCOMPARE(t.answerer->takeMessages(), QStringList{bowgunNoticeText});
     t.chooseType(5);
     QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestWeaponView::heavyBowgunNoticeUnderTranslation()
+{
+    // The notice goes with the type, whatever its name reads in the chosen language.
+    TestEnv env;
+    const QString qm = env.app + QStringLiteral("/languages/translation_xx.qm");
+    QVERIFY(makeTranslation(qm, {{"Heavy Bowgun", "Schwere Armbrust"}, {"Lance", "Heavy Bowgun"}}));
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+    QCoreApplication::installTranslator(&translator);
+    {
+        Window t;
+        t.weaponMode();
+        QCOMPARE(t.ui->comboBoxWeaponType->itemText(4), QStringLiteral("Schwere Armbrust"));
+        t.chooseType(5); // reads "Heavy Bowgun" now
+        QCOMPARE(t.answerer->messages, QStringList());
+        t.chooseType(4);
+        QCOMPARE(t.answerer->messages, QStringList{bowgunNoticeText});
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestWeaponView::itemsCarryTheirEntry()
+{
+    // Each item names its catalogue entry by key; the choice read by the
+    // install is that entry, not the first entry of the same name.
+    Window t;
+    t.weaponMode();
+    t.clickAdvanced();
+    const gw::WeaponCatalogue &catalogue = t.weapons()->catalogue();
+    const QList<bool> partBoxes{false, false, true, true};
+    for (int b = 0; b < 4; ++b) {
+        const QComboBox *box = t.boxes().at(b);
+        QCOMPARE(box->count(), partBoxes.at(b) ? 162 : 168);
+        for (int i = 0; i < box->count(); ++i) {
+            const gw::WeaponEntry *entry = catalogue.find(box->itemData(i).toString());
+            QVERIFY2(entry, qPrintable(box->itemText(i)));
+            QCOMPARE(entry->name, box->itemText(i));
+            QCOMPARE(entry->part, partBoxes.at(b));
+        }
+    }
+    t.ui->comboBoxSelectedWeapon->setCurrentIndex(20);
+    t.ui->comboBoxTargetedHilt->setCurrentIndex(30);
+    QCOMPARE(t.weapons()->modelChoice().desired->key, t.ui->comboBoxSelectedWeapon->itemData(20).toString());
+    QCOMPARE(t.weapons()->modelChoice().target->key, t.ui->comboBoxTargetedWeapon->itemData(0).toString());
+    QCOMPARE(t.weapons()->partChoice().target->key, t.ui->comboBoxTargetedHilt->itemData(30).toString());
 }
 
 void TestWeaponView::helpTextToggles()
