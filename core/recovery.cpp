@@ -187,11 +187,11 @@ Result recoverInterrupted(const QString &nativePc)
 {
     Result result;
     const QString root = cleanRoot(nativePc);
-    if (nativePc.isEmpty() || !QFileInfo(recordFilePath(root)).exists() || recordFolderIsLink(root, result))
+    if (nativePc.isEmpty() || !QFileInfo(recordFolderPath(root)).isDir() || recordFolderIsLink(root, result))
         return result;
     Record record;
-    if (load(root, record, result))
-        recover(root, record, result);
+    if (load(root, record, result) && recover(root, record, result) && record.isEmpty())
+        save(root, record, result); // tidies what a stopped removal left of the record folder
     return result;
 }
 

@@ -191,6 +191,14 @@ Result removeInstalled(const QString &nativePc, const QString &topFolder)
     Record record;
     if (!load(root, record, outcome) || !recover(root, record, outcome))
         return outcome;
+    if (record.isEmpty()) {
+        // Nothing is installed: what an earlier removal could not tidy away
+        // (an empty kept-originals tree, the record folder) goes now.
+        if (QFileInfo(recordFolderPath(root)).isDir())
+            save(root, record, outcome);
+        outcome.foreignFilesLeft += foreignFilesBelow(root, record, top);
+        return outcome;
+    }
     removeWithRecord(root, record, top, outcome);
     return outcome;
 }

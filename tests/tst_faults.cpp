@@ -1,0 +1,405 @@
+// Faults the install core must survive without losing a player's file: a
+// crash or a failing disk at every step of an install and of a removal, a
+// record that cannot be saved, files changed behind Garbwright's back, links,
+// and a real full disk.
+
+#include "core/install.h"
+#include "core/record.h"
+#include "core/recovery.h"
+#include "core/removal.h"
+#include "core/testseam.h"
+
+#include "coreenv.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using gw::testseam::Fault;
+
+const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
+
+// Every entry below `root` with what matters to a player: a file's bytes and
+// modification time, a link's target, a folder's existence.
+QMap<QString, QString> timedSnapshot(const QString &root)
+{
+    QMap<QString, QString> tree;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = base.relativeFilePath(path);
+        if (info.isSymLink()) {
+            tree.insert(relative, QStringLiteral("link to ") + info.symLinkTarget());
+        } else if (info.isDir()) {
+            tree.insert(relative, QStringLiteral("dir"));
+        } else {
+            tree.insert(relative, QString::fromLatin1(QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256)
+                                                          .toHex()
+                                                          .left(16))
+                                      + QLatin1Char(' ')
+                                      + QString::number(info.lastModified().toMSecsSinceEpoch()));
+        }
+    }
+    return tree;
+}
+
+bool setTime(const QString &path, qint64 msecs)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs), QFileDevice::FileModificationTime);
+}
+
+QString problemsText(const gw::Result &result)
+{
+    QStringList lines;
+    for (const gw::Problem &p : result.problems)
+        lines << QStringLiteral("%1 %2 (%3) %4").arg(int(p.kind)).arg(p.path, p.reason, p.other);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A game folder holding player's files, some in the way of a small look.
+struct Game
+{
+    QTemporaryDir dir;
+    QString nativePc = dir.path() + QStringLiteral("/game/nativePC");
+    QString look = dir.path() + QStringLiteral("/look");
+
+    Game()
+    {
+        const QStringList lookFiles{"mod/f_helm004_0000.mod3", "mod/f_helm004_0000.mrl3", "mod/f_helm004_0000.ctc",
+                                    "tex/t1.tex", "tex/deep/t2.tex", "sound/f_helm004.nbnk"};
+        for (const QString &file : lookFiles)
+            writeFile(look + QLatin1Char('/') + file, "look: " + file.toUtf8());
+        // The player's own files: two in the way, one beside, one elsewhere.
+        writePlayers(target + "/mod/f_helm004_0000.mod3", "player's model");
+        writePlayers(target + "/tex/t1.tex", "player's texture, longer than the look's");
+        writePlayers(target + "/mod/player-only.txt", "beside");
+        writePlayers(QStringLiteral("pl/m_equip/pl001_0000/body/mod/x.mod3"), "elsewhere");
+    }
+
+    void writePlayers(const QString &relative, const QByteArray &content)
+    {
+        const QString path = nativePc + QLatin1Char('/') + relative;
+        writeFile(path, content);
+        setTime(path, Q_INT64_C(1078833600000)); // an old time, so that a lost time shows
+    }
+
+    QList<gw::InstallFile> files() const
+    {
+        QList<gw::InstallFile> list;
+        QDirIterator it(look, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            list.append({path, path.mid(look.size() + 1)});
+        }
+        return list;
+    }
+
+    gw::Result install() const { return gw::installFiles(files(), nativePc, target); }
+    gw::Result remove() const { return gw::removeInstalled(nativePc, QStringLiteral("pl")); }
+};
+
+int stepsOf(const std::function<void()> &operation)
+{
+    gw::testseam::disarm();
+    operation();
+    return gw::testseam::stepsTaken();
+}
+
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { gw::testseam::disarm(); gw::testseam::setFailRecordSave(false); }
+    void crashAtEveryStepOfAnInstall();
+    void crashAtEveryStepOfARemoval();
+    void diskFailsAtEveryStep_data();
+    void diskFailsAtEveryStep();
+    void recordThatCannotBeSavedStopsTheInstall();
+    void recordFolderIsAFile();
+    void changesBehindGarbwrightsBack_data();
+    void changesBehindGarbwrightsBack();
+    void links_data();
+    void links();
+    void playersLinkComesBackAsALink();
+    void realFullDisk();
+};
+
+void TestFaults::crashAtEveryStepOfAnInstall()
+{
+    int steps = 0;
+    {
+        Game game;
+        steps = stepsOf([&] { QVERIFY(game.install().ok()); });
+    }
+    QVERIFY2(steps > 10, qPrintable(QString::number(steps)));
+    for (int k = 0; k < steps; ++k) {
+        Game game;
+        const auto before = timedSnapshot(game.nativePc);
+        gw::testseam::arm(Fault::Crash, k);
+        game.install();
+        gw::testseam::disarm();
+        // The next start finds the interrupted install and rolls it back.
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(recovered))));
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("crash at step %1").arg(k)));
+        // And the folder is usable again: install and remove round-trip.
+        QVERIFY(game.install().ok());
+        QVERIFY(game.remove().ok());
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("after step %1").arg(k)));
+    }
+}
+
+void TestFaults::crashAtEveryStepOfARemoval()
+{
+    int steps = 0;
+    {
+        Game game;
+        QVERIFY(game.install().ok());
+        steps = stepsOf([&] { QVERIFY(game.remove().ok()); });
+    }
+    QVERIFY2(steps > 5, qPrintable(QString::number(steps)));
+    for (int k = 0; k < steps; ++k) {
+        Game game;
+        const auto before = timedSnapshot(game.nativePc);
+        QVERIFY(game.install().ok());
+        const auto installed = timedSnapshot(game.nativePc);
+        gw::testseam::arm(Fault::Crash, k);
+        game.remove();
+        gw::testseam::disarm();
+        // The next start finishes the removal that was under way; one that
+        // stopped before it was announced never began.
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(recovered))));
+        const auto after = timedSnapshot(game.nativePc);
+        QVERIFY2(after == before || (k == 0 && after == installed),
+                 qPrintable(QStringLiteral("crash at step %1").arg(k)));
+        QVERIFY(game.remove().ok());
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("after step %1").arg(k)));
+    }
+}
+
+void TestFaults::diskFailsAtEveryStep_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("duringRemoval");
+    QTest::newRow("full disk, install") << "No space left on device" << false;
+    QTest::newRow("permission denied, install") << "Permission denied" << false;
+    QTest::newRow("full disk, removal") << "No space left on device" << true;
+    QTest::newRow("permission denied, removal") << "Permission denied" << true;
+}
+
+void TestFaults::diskFailsAtEveryStep()
+{
+    QFETCH(QString, reason);
+    QFETCH(bool, duringRemoval);
+    int steps = 0;
+    {
+        Game game;
+        if (duringRemoval)
+            QVERIFY(game.install().ok());
+        steps = stepsOf([&] { QVERIFY(duringRemoval ? game.remove().ok() : game.install().ok()); });
+    }
+    for (int k = 0; k < steps; ++k) {
+        Game game;
+        const auto before = timedSnapshot(game.nativePc);
+        if (duringRemoval)
+            QVERIFY(game.install().ok());
+        gw::testseam::arm(Fault::Fail, k, reason);
+        const gw::Result failed = duringRemoval ? game.remove() : game.install();
+        gw::testseam::disarm();
+        // A failed step is said, with the system's reason.
+        QVERIFY2(!failed.ok() || failed.keptChanged.isEmpty(), qPrintable(QString::number(k)));
+        for (const gw::Problem &p : failed.problems)
+            QVERIFY2(p.reason.isEmpty() || p.reason == reason || p.kind == gw::ProblemKind::RecordWriteFailed,
+                     qPrintable(p.reason));
+        // Whatever stopped, a removal afterwards gives the folder back as it was.
+        const gw::Result removed = game.remove();
+        QVERIFY2(removed.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(removed))));
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("failure at step %1").arg(k)));
+    }
+}
+
+void TestFaults::recordThatCannotBeSavedStopsTheInstall()
+{
+    Game game;
+    const auto before = timedSnapshot(game.nativePc);
+    gw::testseam::setFailRecordSave(true);
+    const gw::Result result = game.install();
+    gw::testseam::setFailRecordSave(false);
+    QVERIFY(result.has(gw::ProblemKind::RecordWriteFailed));
+    QVERIFY(result.installedFiles.isEmpty());
+    QCOMPARE(timedSnapshot(game.nativePc), before);
+}
+
+void TestFaults::recordFolderIsAFile()
+{
+    // A cause no user can bypass, root included: the record cannot be written
+    // where a plain file is in the way of its folder.
+    Game game;
+    QVERIFY(writeFile(game.nativePc + QLatin1Char('/') + gw::recordFolderName(), "not a folder"));
+    const auto before = timedSnapshot(game.nativePc);
+    const gw::Result result = game.install();
+    QVERIFY2(!result.ok(), "the install went on without a record");
+    QVERIFY(result.installedFiles.isEmpty());
+    QCOMPARE(timedSnapshot(game.nativePc), before);
+}
+
+void TestFaults::changesBehindGarbwrightsBack_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::addColumn<bool>("sameSizeAndTime");
+    QTest::addColumn<bool>("installAgain"); // another look goes over it before the removal
+    // "look: mod/f_helm004_0000.mrl3" has 29 bytes.
+    QTest::newRow("another mod writes over it") << QByteArray("another mod's material file") << false << false;
+    QTest::newRow("another mod writes over it, then a new install") << QByteArray("another mod's material file")
+                                                                     << false << true;
+    QTest::newRow("same size and time, other bytes") << QByteArray("LOOK: MOD/F_HELM004_0000.MRL3") << true << false;
+    QTest::newRow("same size and time, then a new install") << QByteArray("LOOK: MOD/F_HELM004_0000.MRL3") << true
+                                                            << true;
+}
+
+void TestFaults::changesBehindGarbwrightsBack()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(bool, sameSizeAndTime);
+    QFETCH(bool, installAgain);
+    Game game;
+    QVERIFY(game.install().ok());
+    const QString path = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/f_helm004_0000.mrl3");
+    const QFileInfo installed(path);
+    const qint64 time = installed.lastModified().toMSecsSinceEpoch();
+    if (sameSizeAndTime)
+        QCOMPARE(change.size(), installed.size());
+    QVERIFY(writeFile(path, change));
+    if (sameSizeAndTime)
+        QVERIFY(setTime(path, time));
+
+    if (installAgain) {
+        writeFile(game.look + QStringLiteral("/mod/f_helm004_0000.mrl3"), "a second look's material");
+        QVERIFY(game.install().ok());
+        QCOMPARE(readFile(path), QByteArray("a second look's material"));
+    }
+    const gw::Result removed = game.remove();
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    // The other content is never lost: left in place, or kept and put back.
+    QCOMPARE(readFile(path), change);
+}
+
+void TestFaults::links_data()
+{
+    QTest::addColumn<QString>("link");   // made a link after the install, relative to nativePC
+    QTest::addColumn<bool>("beforeInstall");
+    QTest::newRow("a folder inside pl leads outside") << "pl/f_equip" << false;
+    QTest::newRow("the kept-originals folder is a link") << ".garbwright/backup" << true;
+    QTest::newRow("the record folder is a link") << ".garbwright" << true;
+}
+
+void TestFaults::links()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, beforeInstall);
+    Game game;
+    const QString outside = game.dir.path() + QStringLiteral("/outside");
+    const QString linkPath = game.nativePc + QLatin1Char('/') + link;
+    const auto makeLink = [&] {
+        // The outside folder holds what the link replaces, so that a removal
+        // that followed it would find files it takes for its own.
+        if (QFileInfo::exists(linkPath))
+            QVERIFY(QDir().rename(linkPath, outside));
+        else
+            QVERIFY(QDir().mkpath(outside));
+        if (!QFile::link(outside, linkPath))
+            QSKIP("links cannot be made here");
+    };
+    if (beforeInstall) {
+        QDir().mkpath(QFileInfo(linkPath).absolutePath());
+        makeLink();
+        const auto outsideBefore = timedSnapshot(outside);
+        const gw::Result result = game.install();
+        QVERIFY(result.has(gw::ProblemKind::UnsafeLink));
+        QVERIFY(result.installedFiles.isEmpty());
+        QCOMPARE(timedSnapshot(outside), outsideBefore);
+        return;
+    }
+    QVERIFY(game.install().ok());
+    makeLink();
+    const auto outsideBefore = timedSnapshot(outside);
+    const gw::Result removed = game.remove();
+    QVERIFY(removed.has(gw::ProblemKind::UnsafeLink));
+    QCOMPARE(timedSnapshot(outside), outsideBefore);
+}
+
+void TestFaults::playersLinkComesBackAsALink()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links are kept as links where the system has them");
+#endif
+    Game game;
+    const QString aim = game.dir.path() + QStringLiteral("/shared/model.mod3");
+    QVERIFY(writeFile(aim, "a model the player shares between games"));
+    const QString place = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/f_helm004_0000.mrl3");
+    QVERIFY(QFile::link(aim, place));
+    const auto before = timedSnapshot(game.nativePc);
+    QVERIFY(game.install().ok());
+    QCOMPARE(readFile(aim), QByteArray("a model the player shares between games")); // not written through
+    QVERIFY(!QFileInfo(place).isSymLink());
+    QVERIFY(game.remove().ok());
+    QVERIFY(QFileInfo(place).isSymLink());
+    QCOMPARE(timedSnapshot(game.nativePc), before);
+}
+
+void TestFaults::realFullDisk()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a small file system is mounted on Linux only");
+#else
+    QTemporaryDir mountPoint;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        QSKIP("no small file system can be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+    });
+
+    // The player's files fill part of the disk; the look is bigger than what is left.
+    const QString nativePc = mountPoint.path() + QStringLiteral("/nativePC");
+    const QByteArray playersBytes(40 * 1024, 'p');
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(writeFile(nativePc + QStringLiteral("/%1/mod/f_%2.mod3").arg(target).arg(i), playersBytes));
+    QTemporaryDir lookDir;
+    QList<gw::InstallFile> files;
+    for (int i = 0; i < 8; ++i) {
+        const QString source = lookDir.path() + QStringLiteral("/f_%1.mod3").arg(i);
+        QVERIFY(writeFile(source, QByteArray(48 * 1024, char('a' + i))));
+        files.append({source, QStringLiteral("mod/f_%1.mod3").arg(i)});
+    }
+    const auto before = timedSnapshot(nativePc);
+    const gw::Result installed = gw::installFiles(files, nativePc, target);
+    QVERIFY2(!installed.ok(), "a look bigger than the disk installed without a problem");
+    // No cut file under a real name, and every player's file still readable as it was.
+    const gw::Result removed = gw::removeInstalled(nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    QCOMPARE(timedSnapshot(nativePc), before);
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestFaults)
+#include "tst_faults.moc"
