@@ -1,7 +1,12 @@
 #include "gui/messages.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
 
 namespace gw {
 
@@ -41,77 +46,198 @@ QString resolveLinkPlaceholder(const QString &html, const QString &url)
     return stripEmptyLinks(out);
 }
 
+namespace {
+
+QString tr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("MainWindow", text, nullptr, n);
+}
+
+// Qt's words when the system gave none.
+bool saysNothing(const QString &reason)
+{
+    const QString text = reason.trimmed();
+    return text.isEmpty() || text.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) == 0
+           || text == QCoreApplication::translate("QIODevice", "Unknown error");
+}
+
+// Another program holds the file open or locked (a sharing or lock
+// violation on Windows, a busy file elsewhere); closing it helps. Permission
+// errors are not of this kind.
+bool isSharingReason(const QString &reason)
+{
+    static const char *const signs[] = {"being used by another process", "another process has locked",
+                                        "sharing violation", "lock violation", "text file busy",
+                                        "resource busy"};
+    for (const char *sign : signs) {
+        if (reason.contains(QLatin1String(sign), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The system's reason, or what was being done when it gave none.
+QString reasonText(const Problem &problem)
+{
+    if (!saysNothing(problem.reason)) {
+        // Windows ends its reasons with a full stop; the sentence has its own.
+        QString reason = problem.reason.trimmed();
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        return reason;
+    }
+    switch (problem.kind) {
+    case ProblemKind::ReadFailed:
+    case ProblemKind::RecordUnreadable:
+        return tr("reading it failed and the system gave no reason");
+    case ProblemKind::WriteFailed:
+    case ProblemKind::RecordWriteFailed:
+        return tr("writing it failed and the system gave no reason");
+    case ProblemKind::ReplaceFailed:
+        return tr("removing the file in its place failed and the system gave no reason");
+    case ProblemKind::KeepFailed:
+        return tr("copying it aside failed and the system gave no reason");
+    case ProblemKind::RemoveFailed:
+        return tr("removing it failed and the system gave no reason");
+    case ProblemKind::RestoreFailed:
+        return tr("moving it back failed and the system gave no reason");
+    case ProblemKind::LockFailed:
+        return tr("creating the lock file failed and the system gave no reason");
+    case ProblemKind::KeptCopyLeft:
+        return tr("it could not be moved back");
+    default:
+        return QString();
+    }
+}
+
+QString closeProgramsAdvice()
+{
+    return tr("Another program is using it: close the game and any program that has the file open, then try "
+              "again.");
+}
+
+// What the player can do, in the words that fit the reason.
+QString advice(ProblemKind kind, const QString &reason)
+{
+    if (isSharingReason(reason))
+        return closeProgramsAdvice();
+    switch (kind) {
+    case ProblemKind::ReadFailed:
+        return tr("Check that the file is still there and that you may read it.");
+    case ProblemKind::WriteFailed:
+        return tr("Check that the game folder is writable and not full, then install again.");
+    case ProblemKind::ReplaceFailed:
+        return tr("Check that you may change files in the game folder, then install again.");
+    case ProblemKind::FolderInTheWay:
+        return tr("Move it aside and install again.");
+    case ProblemKind::MakeFolderFailed:
+        return tr("Check that the game folder is writable and that no file of that name is in the way.");
+    case ProblemKind::KeepFailed:
+        return tr("The file was left as it is; check that the game folder is writable and install again.");
+    case ProblemKind::RemoveFailed:
+        return tr("Check that you may change files in the game folder, then remove again.");
+    case ProblemKind::RecordWriteFailed:
+        return tr("Check that the game folder is writable and not full.");
+    case ProblemKind::LockFailed:
+        return tr("Check that the game folder is writable.");
+    case ProblemKind::RestoreFailed:
+        return tr("Move it back by hand.");
+    case ProblemKind::FolderRemoveFailed:
+        return tr("Remove it by hand.");
+    case ProblemKind::KeptCopyLeft:
+        return tr("Compare the kept copy with the file in its place and keep the one you want.");
+    default:
+        return QString();
+    }
+}
+
+QString withAdvice(const QString &sentence, const Problem &problem)
+{
+    const QString more = advice(problem.kind, problem.reason);
+    return more.isEmpty() ? sentence : sentence + QLatin1Char(' ') + more;
+}
+
+} // namespace
+
 QString describe(const Problem &problem)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
     const QString &path = problem.path;
-    const QString &reason = problem.reason;
+    const QString reason = reasonText(problem);
+    QString sentence;
     switch (problem.kind) {
     case ProblemKind::BadTarget:
         return tr("Cannot install into %1: the target must be a folder inside the game's nativePC folder.")
             .arg(path);
     case ProblemKind::ReadFailed:
-        return tr("Could not read \"%1\" (%2). Check that the file is still there and that you may read it.")
-            .arg(path, reason);
+        sentence = tr("Could not read \"%1\" (%2).").arg(path, reason);
+        break;
     case ProblemKind::WriteFailed:
-        return tr("Could not write %1 (%2). Check that the game folder is writable and not full, then install "
-                  "again.")
-            .arg(path, reason);
+        sentence = tr("Could not write %1 (%2).").arg(path, reason);
+        break;
     case ProblemKind::ReplaceFailed:
-        return tr("Could not replace %1: it could not be removed (%2). Close any program that uses it and install "
-                  "again.")
-            .arg(path, reason);
+        sentence = tr("Could not replace %1: it could not be removed (%2).").arg(path, reason);
+        break;
     case ProblemKind::FolderInTheWay:
-        return tr("Could not install %1: a folder of that name is in the way. Move it aside and install again.")
-            .arg(path);
+        sentence = tr("Could not install %1: a folder of that name is in the way.").arg(path);
+        break;
     case ProblemKind::MakeFolderFailed:
-        return tr("Could not create the folder %1. Check that the game folder is writable and that no file of "
-                  "that name is in the way.")
-            .arg(path);
+        sentence = tr("Could not create the folder %1.").arg(path);
+        break;
     case ProblemKind::KeepFailed:
-        return tr("Could not keep a copy of %1 in %2 (%3). The file was left as it is; check that the game folder "
-                  "is writable and install again.")
-            .arg(path, problem.other, reason);
+        sentence = tr("Could not keep a copy of %1 in %2 (%3).").arg(path, problem.other, reason);
+        break;
     case ProblemKind::RecordUnreadable:
         return tr("The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a backup "
                   "or move it aside, then try again.")
             .arg(path, reason);
     case ProblemKind::RecordWriteFailed:
-        return tr("Could not write the install record %1 (%2). Check that the game folder is writable and not "
-                  "full.")
-            .arg(path, reason);
+        sentence = tr("Could not write the install record %1 (%2).").arg(path, reason);
+        break;
     case ProblemKind::RecordRemoveFailed:
         return tr("Could not remove the empty install record %1. Remove it by hand.").arg(path);
     case ProblemKind::RenameCollision:
         return tr("Could not rename \"%1\" to \"%2\": an entry of that name is already there.")
             .arg(path, problem.other);
     case ProblemKind::RemoveFailed:
-        return tr("Could not remove %1 (%2). Close any program that uses it and remove again.").arg(path, reason);
+        sentence = tr("Could not remove %1 (%2).").arg(path, reason);
+        break;
     case ProblemKind::KeptCopyMissing:
         return tr("The kept copy of %1 is missing (%2 was not found), so the file that was there before the "
                   "install cannot be put back.")
             .arg(path, problem.other);
     case ProblemKind::RestoreFailed:
-        return tr("Could not put back %1 from %2 (%3). Move it back by hand.").arg(path, problem.other, reason);
+        sentence = tr("Could not put back %1 from %2 (%3).").arg(path, problem.other, reason);
+        break;
     case ProblemKind::FolderRemoveFailed:
-        return tr("Could not remove the empty folder %1. Remove it by hand.").arg(path);
-    case ProblemKind::FolderBusy:
-        return tr("Another Garbwright is changing this game folder right now (%1). Nothing was changed. Wait "
-                  "until it is done, then try again.")
-            .arg(path);
+        sentence = tr("Could not remove the empty folder %1.").arg(path);
+        break;
+    case ProblemKind::FolderBusy: {
+        const QString holder = saysNothing(problem.reason) ? QString() : QStringLiteral(" (%1)").arg(problem.reason);
+        return tr("Another Garbwright%1 is changing this game folder right now. Nothing was changed. Close the "
+                  "other Garbwright or wait until it is done, then try again. If no other Garbwright is running, "
+                  "for example on another computer sharing the folder, remove %2.")
+            .arg(holder, path);
+    }
     case ProblemKind::LockFailed:
-        return tr("Could not take the lock %1 (%2). Nothing was changed. Check that the game folder is writable.")
-            .arg(path, reason);
+        sentence = tr("Could not take the lock %1 (%2). Nothing was changed.").arg(path, reason);
+        break;
     case ProblemKind::UnsafeLink:
         return tr("%1 is a link to another place. Garbwright does not write through it; nothing was changed. "
                   "Replace the link with a plain folder, then try again.")
             .arg(path);
     case ProblemKind::KeptCopyLeft:
-        return tr("An older copy of one of your files could not be put back and stays at %1.").arg(path);
+        if (problem.other.isEmpty())
+            sentence = tr("An older copy of one of your files could not be put back and stays at %1.").arg(path);
+        else
+            sentence = tr("An older copy of your file %1 could not be put back (%2) and stays at %3.")
+                           .arg(problem.other, reason, path);
+        break;
     case ProblemKind::RecordSetAside:
         return tr("The damaged install record %1 was set aside as %2.").arg(path, problem.other);
     }
-    return path;
+    if (sentence.isEmpty())
+        return path;
+    return withAdvice(sentence, problem);
 }
 
 QStringList describe(const Result &result)
@@ -120,6 +246,189 @@ QStringList describe(const Result &result)
     for (const Problem &problem : result.problems)
         lines << describe(problem);
     return lines;
+}
+
+namespace {
+
+// The folder part of a path in native separators ("" for a bare name).
+QString folderOf(const QString &path)
+{
+    const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (slash < 0)
+        return QString();
+    return slash == 0 ? path.left(1) : path.left(slash);
+}
+
+// A long folder cut to its last names: ".../body/mod". The details keep it whole.
+QString shortFolder(const QString &folder, int room = 50)
+{
+    if (folder.size() <= room)
+        return folder;
+    const QChar separator = folder.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/');
+    const QStringList parts = folder.split(separator, Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return folder;
+    QString tail = parts.last();
+    for (int i = int(parts.size()) - 2; i >= 0 && tail.size() + parts.at(i).size() + 1 <= room; --i)
+        tail = parts.at(i) + separator + tail;
+    return QString(QChar(0x2026)) + separator + tail;
+}
+
+// Problems of one kind, reason and folder.
+struct Group
+{
+    ProblemKind kind;
+    QString reason; // as the player reads it
+    QString folder;
+    QList<Problem> problems;
+};
+
+// One sentence for the problems of a group of more than one.
+QString describeGroup(const Group &group, const QString &folder)
+{
+    const int n = int(group.problems.size());
+    const QString &reason = group.reason;
+    QString sentence;
+    switch (group.kind) {
+    case ProblemKind::ReadFailed:
+        sentence = tr("Could not read %n files in %1 (%2).", n).arg(folder, reason);
+        break;
+    case ProblemKind::WriteFailed:
+        sentence = tr("Could not write %n files in %1 (%2).", n).arg(folder, reason);
+        break;
+    case ProblemKind::ReplaceFailed:
+        sentence = tr("Could not replace %n files in %1: they could not be removed (%2).", n).arg(folder, reason);
+        break;
+    case ProblemKind::FolderInTheWay:
+        sentence = tr("Could not install %n files in %1: folders of those names are in the way.", n).arg(folder);
+        break;
+    case ProblemKind::MakeFolderFailed:
+        sentence = tr("Could not create %n folders in %1.", n).arg(folder);
+        break;
+    case ProblemKind::KeepFailed:
+        sentence = tr("Could not keep copies of %n files in %1 (%2).", n).arg(folder, reason);
+        break;
+    case ProblemKind::RenameCollision:
+        sentence = tr("Could not rename %n entries in %1: entries of those names are already there.", n)
+                       .arg(folder);
+        break;
+    case ProblemKind::RemoveFailed:
+        sentence = tr("Could not remove %n files in %1 (%2).", n).arg(folder, reason);
+        break;
+    case ProblemKind::KeptCopyMissing:
+        sentence = tr("The kept copies of %n files in %1 are missing, so the files that were there before the "
+                      "install cannot be put back.",
+                      n)
+                       .arg(folder);
+        break;
+    case ProblemKind::RestoreFailed:
+        sentence = tr("Could not put back %n files in %1 (%2).", n).arg(folder, reason);
+        break;
+    case ProblemKind::FolderRemoveFailed:
+        sentence = tr("Could not remove %n empty folders in %1.", n).arg(folder);
+        break;
+    case ProblemKind::KeptCopyLeft:
+        sentence = tr("Older copies of %n of your files could not be put back (%2) and stay in %1.", n)
+                       .arg(folder, reason);
+        break;
+    default:
+        return tr("%1 (This happened %n times.)", n).arg(describe(group.problems.first()));
+    }
+    const QString more = advice(group.kind, group.problems.first().reason);
+    return more.isEmpty() ? sentence : sentence + QLatin1Char(' ') + more;
+}
+
+} // namespace
+
+Summary summarize(const Result &result, int maxLines)
+{
+    QList<Group> groups;
+    QHash<QString, int> index; // kind, reason and folder -> group
+    for (const Problem &problem : result.problems) {
+        const QString reason = reasonText(problem);
+        const QString folder = folderOf(problem.path);
+        const QString key = QString::number(int(problem.kind)) + QLatin1Char('\n') + reason + QLatin1Char('\n')
+                            + folder;
+        auto found = index.constFind(key);
+        if (found == index.constEnd()) {
+            found = index.insert(key, int(groups.size()));
+            groups.append(Group{problem.kind, reason, folder, {}});
+        }
+        groups[*found].problems.append(problem);
+    }
+
+    Summary summary;
+    const int limit = std::max(maxLines, 2);
+    const int shown = groups.size() <= limit ? int(groups.size()) : limit - 1;
+    QStringList text;
+    bool everythingSaid = groups.size() <= limit;
+    for (int i = 0; i < shown; ++i) {
+        const Group &group = groups.at(i);
+        if (group.problems.size() == 1) {
+            text << describe(group.problems.first());
+        } else {
+            text << describeGroup(group, shortFolder(group.folder));
+            everythingSaid = false;
+        }
+    }
+    if (shown < groups.size()) {
+        int more = 0;
+        for (int i = shown; i < groups.size(); ++i)
+            more += int(groups.at(i).problems.size());
+        text << tr("... and %n more; the details list them all.", more);
+    }
+    summary.text = text.join(QLatin1Char('\n'));
+    if (everythingSaid)
+        return summary;
+
+    QStringList details;
+    for (const Group &group : std::as_const(groups)) {
+        if (group.problems.size() == 1) {
+            details << describe(group.problems.first());
+            continue;
+        }
+        details << describeGroup(group, group.folder);
+        for (const Problem &problem : group.problems) {
+            details << (problem.other.isEmpty() ? QStringLiteral("    %1").arg(problem.path)
+                                                : QStringLiteral("    %1 (%2)").arg(problem.path, problem.other));
+        }
+    }
+    summary.details = details.join(QLatin1Char('\n'));
+    return summary;
+}
+
+QString describe(GameFolderState state, const QString &folder)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    switch (state) {
+    case GameFolderState::Ok:
+        return QString();
+    case GameFolderState::NotSet:
+        return tr("The game folder is not set. Choose the Monster Hunter World folder, the one holding "
+                  "MonsterHunterWorld.exe.");
+    case GameFolderState::NotAbsolute:
+        return tr("The game folder \"%1\" is not a full path. Choose the Monster Hunter World folder again.")
+            .arg(shown);
+    case GameFolderState::RootFolder:
+        return tr("\"%1\" is the top of a drive, not the game folder. Choose the Monster Hunter World folder, "
+                  "the one holding MonsterHunterWorld.exe.")
+            .arg(shown);
+    case GameFolderState::IsNativePc:
+        return tr("\"%1\" is the nativePC folder itself. Choose the folder that holds it, the one with "
+                  "MonsterHunterWorld.exe.")
+            .arg(shown);
+    case GameFolderState::InsideNativePc:
+        return tr("\"%1\" is inside a nativePC folder. Choose the Monster Hunter World folder above nativePC, the "
+                  "one holding MonsterHunterWorld.exe.")
+            .arg(shown);
+    case GameFolderState::Missing:
+        return tr("The game folder \"%1\" does not exist. Choose the Monster Hunter World folder again.").arg(shown);
+    case GameFolderState::NotAFolder:
+        return tr("\"%1\" is a file, not a folder. Choose the Monster Hunter World folder, the one holding "
+                  "MonsterHunterWorld.exe.")
+            .arg(shown);
+    }
+    return QString();
 }
 
 } // namespace gw

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/folders.h"
 #include "core/result.h"
 
 namespace gw {
@@ -23,6 +24,22 @@ QString resolveLinkPlaceholder(const QString &html, const QString &url);
 QString describe(const Problem &problem);
 // One sentence per problem of `result`, in order.
 QStringList describe(const Result &result);
+
+// What the window shows for a result with problems: a short text and the full
+// list for QMessageBox::setDetailedText.
+struct Summary
+{
+    QString text;    // at most about `maxLines` lines, one per group of problems
+    QString details; // every problem with every file; empty when `text` already says everything
+};
+// Problems of the same kind with the same reason in the same folder make one
+// line ("Could not write 8 files in .../body/mod (Permission denied). ...");
+// lines keep the order in which their first problem came. Past `maxLines`
+// the text ends with how many more the details hold.
+Summary summarize(const Result &result, int maxLines = 10);
+
+// What to do about a game folder that cannot be used, for the states other than Ok.
+QString describe(GameFolderState state, const QString &folder);
 
 } // namespace gw
 
