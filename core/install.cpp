@@ -85,7 +85,7 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
 {
     const QString part = partialName(target);
     QString reason;
-    if (!testseam::step(&reason))
+    if (!testseam::step(&reason, testseam::Op::Write))
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     ContentHash hash;
     switch (streamCopy(placement.source, part, buffer, &reason, &hash)) {

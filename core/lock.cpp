@@ -14,10 +14,12 @@ namespace gw {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file belong to the window's translation context.
+struct Text
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
 
 bool isLink(const QFileInfo &info)
 {
@@ -63,7 +65,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
         }
         if (folderInfo.exists() && !folderInfo.isDir()) {
             failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
-                              tr("a file named %1 is in the way").arg(recordFolderName()), QString()};
+                              Text::tr("a file named %1 is in the way").arg(recordFolderName()), QString()};
             return;
         }
         if (!folderInfo.exists()) {
@@ -72,7 +74,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             const QString gameFolder = QFileInfo(root).path();
             if (!QFileInfo(gameFolder).isDir()) {
                 failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
-                                  tr("the folder %1 does not exist").arg(record::native(gameFolder)), QString()};
+                                  Text::tr("the folder %1 does not exist").arg(record::native(gameFolder)), QString()};
                 return;
             }
             QStringList missing;
@@ -81,7 +83,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             if (!QDir().mkpath(recordFolder)) {
                 QString reason = createFailureReason(nearestExisting(recordFolder));
                 if (reason.isEmpty())
-                    reason = tr("the folder could not be created");
+                    reason = Text::tr("the folder could not be created");
                 failure = Problem{ProblemKind::LockFailed, record::native(lockPath), reason, QString()};
                 createdFolders += missing;
                 removeEmptyCreatedFolders();
@@ -96,7 +98,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
         const QFileInfo lockInfo(lockPath);
         if (lockInfo.isDir() && !isLink(lockInfo)) {
             failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
-                              tr("a folder of that name is in the way"), QString()};
+                              Text::tr("a folder of that name is in the way"), QString()};
             return;
         }
 
@@ -112,7 +114,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             QString app;
             QString holder;
             if (file->getLockInfo(&pid, &host, &app))
-                holder = tr("process %1 on %2").arg(pid).arg(host.isEmpty() ? tr("this computer") : host);
+                holder = Text::tr("process %1 on %2").arg(pid).arg(host.isEmpty() ? Text::tr("this computer") : host);
             failure = Problem{ProblemKind::FolderBusy, record::native(lockPath), holder, QString()};
             file.reset();
             removeEmptyCreatedFolders();
@@ -122,7 +124,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
         if (QFileInfo(recordFolder).isDir() || attempt == 2) {
             QString reason = createFailureReason(recordFolder);
             if (reason.isEmpty())
-                reason = tr("the lock file could not be created");
+                reason = Text::tr("the lock file could not be created");
             failure = Problem{ProblemKind::LockFailed, record::native(lockPath), reason, QString()};
             removeEmptyCreatedFolders();
             return;

@@ -500,7 +500,7 @@ bool save(const QString &root, const Record &record, Result &result)
         result.add(ProblemKind::RecordWriteFailed, native(path), QStringLiteral("No space left on device"));
         return false;
     }
-    if (!testseam::step(&reason)) {
+    if (!testseam::step(&reason, testseam::Op::SaveRecord)) {
         result.add(ProblemKind::RecordWriteFailed, native(path), reason);
         return false;
     }
@@ -554,7 +554,7 @@ bool mkpath(const QString &path, QString *reason)
 {
     if (QFileInfo(path).isDir())
         return true;
-    if (!testseam::step(reason))
+    if (!testseam::step(reason, testseam::Op::MakeFolder))
         return false;
     std::error_code error;
     std::filesystem::create_directories(fsPath(path), error);
@@ -567,7 +567,7 @@ bool mkpath(const QString &path, QString *reason)
 
 bool removeFile(const QString &path, QString *reason)
 {
-    if (!testseam::step(reason))
+    if (!testseam::step(reason, testseam::Op::RemoveFile))
         return false;
     // std::filesystem::remove takes a link itself away, never its target.
     std::error_code error;
@@ -580,7 +580,7 @@ bool removeFile(const QString &path, QString *reason)
 
 bool removeFolder(const QString &path, QString *reason)
 {
-    if (!testseam::step(reason))
+    if (!testseam::step(reason, testseam::Op::RemoveFolder))
         return false;
     if (QFileInfo(path).isSymLink()) {
         *reason = QStringLiteral("it is a link");
@@ -600,12 +600,20 @@ bool move(const QString &from, const QString &to, QString *reason)
         *reason = QStringLiteral("a file of that name is in the way");
         return false;
     }
-    return replace(from, to, reason);
+    if (!testseam::step(reason, testseam::Op::Move))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    if (error) {
+        *reason = systemWords(error);
+        return false;
+    }
+    return true;
 }
 
 bool replace(const QString &from, const QString &to, QString *reason)
 {
-    if (!testseam::step(reason))
+    if (!testseam::step(reason, testseam::Op::Replace))
         return false;
     std::error_code error;
     std::filesystem::rename(fsPath(from), fsPath(to), error);
@@ -618,7 +626,7 @@ bool replace(const QString &from, const QString &to, QString *reason)
 
 bool keepCopy(const QString &from, const QString &to, QString *reason)
 {
-    if (!testseam::step(reason))
+    if (!testseam::step(reason, testseam::Op::KeepCopy))
         return false;
     const QFileInfo info(from);
     std::error_code error;

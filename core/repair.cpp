@@ -13,10 +13,12 @@ namespace gw {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file belong to the window's translation context.
+struct Text
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
 
 bool isLink(const QFileInfo &info)
 {
@@ -96,15 +98,16 @@ public:
         const QFileInfoList entries = QDir(folder).entryInfoList(
             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo &entry : entries) {
-            const QString child = relative.isEmpty() ? entry.fileName() : relative + QLatin1Char('/') + entry.fileName();
+            const QString child =
+                relative.isEmpty() ? entry.fileName() : relative + QLatin1Char('/') + entry.fileName();
             if (isLink(entry))
-                leave(entry.filePath(), child, tr("it is a link, which Garbwright does not follow"));
+                leave(entry.filePath(), child, Text::tr("it is a link, which Garbwright does not follow"));
             else if (entry.isDir())
                 walk(child);
             else if (entry.isFile())
                 putBack(entry.filePath(), child);
             else
-                leave(entry.filePath(), child, tr("it is not a plain file"));
+                leave(entry.filePath(), child, Text::tr("it is not a plain file"));
         }
     }
 
@@ -119,16 +122,16 @@ private:
     {
         const QString place = record::absolutePath(root, relative);
         if (linkOnTheWay(root, relative)) {
-            leave(kept, relative, tr("a folder on the way to its place is a link"));
+            leave(kept, relative, Text::tr("a folder on the way to its place is a link"));
             return;
         }
         const QFileInfo placeInfo(place);
         if (isLink(placeInfo)) {
-            leave(kept, relative, tr("a link is in its place"));
+            leave(kept, relative, Text::tr("a link is in its place"));
             return;
         }
         if (placeInfo.isDir()) {
-            leave(kept, relative, tr("a folder is in its place"));
+            leave(kept, relative, Text::tr("a folder is in its place"));
             return;
         }
         if (placeInfo.exists()) {
@@ -141,7 +144,7 @@ private:
                 return;
             }
             case Compare::Different:
-                leave(kept, relative, tr("a different file is in its place"));
+                leave(kept, relative, Text::tr("a different file is in its place"));
                 return;
             case Compare::Unreadable:
                 leave(kept, relative, reason);
@@ -150,7 +153,7 @@ private:
         }
         const QString parent = QFileInfo(place).path();
         if (!QDir().mkpath(parent)) {
-            result.add(ProblemKind::RestoreFailed, record::native(place), tr("its folder could not be created"),
+            result.add(ProblemKind::RestoreFailed, record::native(place), Text::tr("its folder could not be created"),
                        record::native(kept));
             return;
         }

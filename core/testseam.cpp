@@ -13,16 +13,24 @@ std::atomic<bool> dead{false};
 std::atomic<bool> recordSaveFails{false};
 Fault fault = Fault::None;
 int faultStep = -1;
+Op faultOp = Op::Any;
+int opSteps = 0;
 QString faultReason;
 QMutex mutex;
 } // namespace
 
-bool step(QString *reason)
+bool step(QString *reason, Op op)
 {
-    const int index = taken++;
+    const int counted = taken++;
     if (!armed.load(std::memory_order_relaxed))
         return true;
     const QMutexLocker lock(&mutex);
+    int index = counted;
+    if (faultOp != Op::Any) {
+        if (op != faultOp)
+            return true;
+        index = opSteps++;
+    }
     if (dead) {
         if (reason)
             *reason = QStringLiteral("stopped");
@@ -54,7 +62,16 @@ void arm(Fault kind, int atStep, const QString &reason)
     fault = kind;
     faultStep = atStep;
     faultReason = reason;
+    faultOp = Op::Any;
+    opSteps = 0;
     armed = kind != Fault::None;
+}
+
+void armOn(Op op, int nth, const QString &reason)
+{
+    arm(Fault::Fail, nth, reason);
+    const QMutexLocker lock(&mutex);
+    faultOp = op;
 }
 
 void disarm()

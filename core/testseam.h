@@ -12,13 +12,18 @@ namespace gw::testseam {
 
 enum class Fault { None, Crash, Fail };
 
+// The kinds of step, for faults aimed at one kind.
+enum class Op { Any, SaveRecord, MakeFolder, RemoveFile, RemoveFolder, Move, Replace, KeepCopy, Write };
+
 // Whether the next step may go ahead. False after a crash (then and for
 // every later step, until disarmed) or for the failing step, with `reason`.
-bool step(QString *reason);
+bool step(QString *reason, Op op = Op::Any);
 // A crash happened: nothing more may touch the disk.
 bool crashed();
 
 void arm(Fault fault, int atStep, const QString &reason = QStringLiteral("No space left on device"));
+// Fails the `nth` (from 0) step of kind `op` only.
+void armOn(Op op, int nth, const QString &reason);
 void disarm();
 int stepsTaken();
 

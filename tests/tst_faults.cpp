@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 namespace {
@@ -134,6 +135,11 @@ private Q_SLOTS:
     void recordFolderIsAFile();
     void changesBehindGarbwrightsBack_data();
     void changesBehindGarbwrightsBack();
+    void removalErrorPaths_data();
+    void removalErrorPaths();
+    void recordedFileBecameAFolder();
+    void hiddenFileInAToolMadeFolderStays();
+    void permissionDeniedForAPlainUser();
     void links_data();
     void links();
     void playersLinkComesBackAsALink();
@@ -301,6 +307,119 @@ void TestFaults::changesBehindGarbwrightsBack()
     QCOMPARE(readFile(path), change);
 }
 
+void TestFaults::removalErrorPaths_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a file that can't be removed")
+        << int(gw::testseam::Op::RemoveFile) << int(gw::ProblemKind::RemoveFailed);
+    QTest::newRow("a file that can't be put back")
+        << int(gw::testseam::Op::Move) << int(gw::ProblemKind::RestoreFailed);
+    QTest::newRow("a folder that can't be removed")
+        << int(gw::testseam::Op::RemoveFolder) << int(gw::ProblemKind::FolderRemoveFailed);
+}
+
+void TestFaults::removalErrorPaths()
+{
+    QFETCH(int, op);
+    QFETCH(int, kind);
+    Game game;
+    const auto before = timedSnapshot(game.nativePc);
+    QVERIFY(game.install().ok());
+    gw::testseam::armOn(gw::testseam::Op(op), 0, QStringLiteral("Permission denied"));
+    const gw::Result failed = game.remove();
+    gw::testseam::disarm();
+    QVERIFY2(failed.has(gw::ProblemKind(kind)), qPrintable(problemsText(failed)));
+    for (const gw::Problem &p : failed.problems) {
+        QVERIFY2(p.path.startsWith(QDir::toNativeSeparators(game.nativePc)), qPrintable(p.path));
+        QCOMPARE(p.reason, QStringLiteral("Permission denied"));
+    }
+    // Nothing is lost: the player's files are in place or still kept, and
+    // pressing the button again finishes the job.
+    const gw::Result again = game.remove();
+    QVERIFY2(again.ok(), qPrintable(problemsText(again)));
+    QCOMPARE(timedSnapshot(game.nativePc), before);
+}
+
+void TestFaults::recordedFileBecameAFolder()
+{
+    Game game;
+    QVERIFY(game.install().ok());
+    const QString file = target + QStringLiteral("/mod/f_helm004_0000.ctc");
+    const QString path = game.nativePc + QLatin1Char('/') + file;
+    QVERIFY(QFile::remove(path));
+    QVERIFY(writeFile(path + QStringLiteral("/inside.txt"), "the player's"));
+    const gw::Result removed = game.remove();
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    QCOMPARE(removed.keptChanged, QStringList{file});
+    QCOMPARE(readFile(path + QStringLiteral("/inside.txt")), QByteArray("the player's"));
+}
+
+void TestFaults::hiddenFileInAToolMadeFolderStays()
+{
+    // A folder the install made that the system or the player has since put
+    // a hidden file in is not empty: it stays with that file.
+    Game game;
+    QVERIFY(game.install().ok());
+    const QString hidden = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/desktop.ini");
+    QVERIFY(writeFile(game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/.hidden"), "h"));
+    QVERIFY(writeFile(hidden, "[.ShellClassInfo]"));
+    const gw::Result removed = game.remove();
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    QCOMPARE(readFile(hidden), QByteArray("[.ShellClassInfo]"));
+    QVERIFY(QFileInfo::exists(game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/.hidden")));
+    QVERIFY(!QFileInfo::exists(game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/t2.tex")));
+}
+
+void TestFaults::permissionDeniedForAPlainUser()
+{
+    // A real permission error, also where the tests run as root: the removal
+    // runs in a child process as an unprivileged user, on a folder that user
+    // may not change.
+    if (qEnvironmentVariableIsSet("GARBWRIGHT_FAULTS_CHILD"))
+        QSKIP("in the child");
+    Game game;
+    const auto before = timedSnapshot(game.nativePc);
+    QVERIFY(game.install().ok());
+    const QString mod = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/mod");
+
+    QProcess child;
+    QStringList arguments;
+    QString program = QCoreApplication::applicationFilePath();
+#ifdef Q_OS_LINUX
+    const bool root = QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test \"$(id -u)\" = 0")}) == 0;
+    if (root) {
+        // Everything readable by the plain user; the piece's mod folder not writable by them.
+        QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), game.dir.path()});
+        QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("755"), mod});
+        arguments << QStringLiteral("--reuid=65534") << QStringLiteral("--regid=65534") << QStringLiteral("--clear-groups")
+                  << program;
+        program = QStringLiteral("setpriv");
+    } else
+#endif
+    {
+        if (!QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            QSKIP("the folder's permissions cannot be changed here");
+    }
+    arguments << QStringLiteral("childRemoval");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GARBWRIGHT_FAULTS_CHILD"), game.nativePc);
+    child.setProcessEnvironment(env);
+    child.start(program, arguments);
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    if (out.contains(QLatin1String("setpriv: ")) || child.error() == QProcess::FailedToStart)
+        QSKIP("no unprivileged user can be used here");
+    QVERIFY2(out.contains(QLatin1String("RemoveFailed ")), qPrintable(out + child.readAllStandardError()));
+    QVERIFY2(out.contains(QLatin1String("Permission denied")), qPrintable(out));
+    QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The player's files are all still there or still kept; a removal with
+    // the rights to do it finishes.
+    const gw::Result again = game.remove();
+    QVERIFY2(again.ok(), qPrintable(problemsText(again)));
+    QCOMPARE(timedSnapshot(game.nativePc), before);
+}
+
 void TestFaults::links_data()
 {
     QTest::addColumn<QString>("link");   // made a link after the install, relative to nativePC
@@ -401,5 +520,24 @@ void TestFaults::realFullDisk()
 #endif
 }
 
-QTEST_GUILESS_MAIN(TestFaults)
+// The child of permissionDeniedForAPlainUser: one removal, its problems printed.
+int runChild(const QString &nativePc)
+{
+    const gw::Result result = gw::removeInstalled(nativePc, QStringLiteral("pl"));
+    QTextStream out(stdout);
+    for (const gw::Problem &p : result.problems)
+        out << (p.kind == gw::ProblemKind::RemoveFailed ? "RemoveFailed " : "Problem ") << p.path << " (" << p.reason
+            << ")\n";
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "childRemoval") == 0)
+        return runChild(qEnvironmentVariable("GARBWRIGHT_FAULTS_CHILD"));
+    TestFaults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_faults.moc"
