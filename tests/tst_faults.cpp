@@ -389,7 +389,12 @@ void TestFaults::permissionDeniedForAPlainUser()
 #ifdef Q_OS_LINUX
     const bool root = QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test \"$(id -u)\" = 0")}) == 0;
     if (root) {
-        // Everything readable by the plain user; the piece's mod folder not writable by them.
+        // A copy of this program where the plain user may run it (the build
+        // folder may be private), everything readable by that user, and the
+        // piece's mod folder not writable by them.
+        const QString copy = game.dir.path() + QStringLiteral("/tst_faults_child");
+        QVERIFY(QFile::copy(program, copy));
+        program = copy;
         QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), game.dir.path()});
         QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("755"), mod});
         arguments << QStringLiteral("--reuid=65534") << QStringLiteral("--regid=65534") << QStringLiteral("--clear-groups")
@@ -408,9 +413,10 @@ void TestFaults::permissionDeniedForAPlainUser()
     child.start(program, arguments);
     QVERIFY(child.waitForFinished(60000));
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    if (out.contains(QLatin1String("setpriv: ")) || child.error() == QProcess::FailedToStart)
-        QSKIP("no unprivileged user can be used here");
-    QVERIFY2(out.contains(QLatin1String("RemoveFailed ")), qPrintable(out + child.readAllStandardError()));
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    if (child.error() == QProcess::FailedToStart || err.contains(QLatin1String("setpriv: ")))
+        QSKIP(qPrintable(QStringLiteral("no unprivileged user can be used here: ") + err));
+    QVERIFY2(out.contains(QLatin1String("RemoveFailed ")), qPrintable(out + err));
     QVERIFY2(out.contains(QLatin1String("Permission denied")), qPrintable(out));
     QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The player's files are all still there or still kept; a removal with
