@@ -109,10 +109,11 @@ void MainWindow::modeChanged(int mode)
     adjustSize();
 }
 
-void MainWindow::showMessage(const QString &text, Qt::TextFormat format)
+void MainWindow::showMessage(const QString &text, Qt::TextFormat format, const QString &details)
 {
     messageBox.setTextFormat(format);
     messageBox.setText(text);
+    messageBox.setDetailedText(details);
     messageBox.exec();
 }
 
@@ -188,14 +189,17 @@ QString MainWindow::gameFolderForChange()
             return QString();
     }
     const QString folder = settings.gameFolder();
-    if (gw::checkGameFolder(folder) != gw::GameFolderState::Ok) {
+    const gw::GameFolderState state = gw::checkGameFolder(folder);
+    if (state == gw::GameFolderState::Ok)
+        return folder;
+    const QString again = tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
+                             "Hunter World folder\".");
+    if (state == gw::GameFolderState::Missing)
         showMessage(tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
-                    + gap
-                    + tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
-                         "Hunter World folder\"."));
-        return QString();
-    }
-    return folder;
+                    + gap + again);
+    else
+        showMessage(gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.") + gap + again);
+    return QString();
 }
 
 QString MainWindow::extractedFolderForInstall()
@@ -251,6 +255,13 @@ void MainWindow::transmogArmor()
     const QString targetGender = armors->female() != swap ? QStringLiteral("f") : QStringLiteral("m");
 
     QStringList failures;
+    QStringList details; // every file behind the failures, when the lines above do not name them all
+    const auto pieceProblems = [&details](const QString &label, const gw::Result &result) {
+        const gw::Summary summary = gw::summarize(result);
+        if (!summary.details.isEmpty())
+            details << label + QStringLiteral(":\n") + summary.details;
+        return label + QStringLiteral(": ") + summary.text;
+    };
     int installed = 0;
     for (const gw::PieceInfo &info : gw::pieceTable()) {
         const gw::ArmorEntry *look = armors->chosenLook(info.piece);
@@ -289,7 +300,7 @@ void MainWindow::transmogArmor()
         const gw::InstallPlan plan = gw::planInstall(
             {source, target, gw::RenameRule::armorPiece(worn->idText(), worn->variantText(), swap)});
         if (!plan.ok()) {
-            QString failure = label + QStringLiteral(": ") + gw::describe(plan.result).join(QLatin1Char('\n'));
+            QString failure = pieceProblems(label, plan.result);
             if (plan.result.has(gw::ProblemKind::RenameCollision))
                 failure += QLatin1Char('\n')
                            + tr("This piece was not installed: two of its files would get the same name. Check "
@@ -304,7 +315,7 @@ void MainWindow::transmogArmor()
         }
         const gw::Result result = gw::installPlan(plan, nativePc);
         if (!result.ok())
-            failures << label + QStringLiteral(": ") + gw::describe(result).join(QLatin1Char('\n'));
+            failures << pieceProblems(label, result);
         else
             ++installed;
     }
@@ -317,7 +328,7 @@ void MainWindow::transmogArmor()
     QString text = tr("Not every piece could be transmogged:") + gap + gw::shortList(failures);
     if (installed > 0)
         text += gap + tr("The other chosen pieces were installed.");
-    showMessage(text);
+    showMessage(text, Qt::PlainText, details.join(gap));
 }
 
 void MainWindow::transmogWeapon(bool part)
@@ -360,12 +371,14 @@ void MainWindow::transmogWeapon(bool part)
     wait.release();
 
     if (!result.ok()) {
-        const bool collision = result.has(gw::ProblemKind::RenameCollision);
-        showMessage(tr("\"%1\" could not be installed over \"%2\":").arg(desired.name, target.name)
-                    + QLatin1Char('\n') + gw::shortList(gw::describe(result)) + gap
-                    + (collision ? tr("Nothing was installed: two files of the model would end up with the same "
-                                      "name. Check the model's folder in your extracted chunk folder.")
-                                 : tr("Close the game and any program using these files, then try again.")));
+        const gw::Summary summary = gw::summarize(result);
+        QString text = tr("\"%1\" could not be installed over \"%2\":").arg(desired.name, target.name)
+                       + QLatin1Char('\n') + summary.text;
+        if (result.has(gw::ProblemKind::RenameCollision))
+            text += gap
+                    + tr("Nothing was installed: two files of the model would end up with the same name. Check the "
+                         "model's folder in your extracted chunk folder.");
+        showMessage(text, Qt::PlainText, summary.details);
         return;
     }
 
@@ -394,12 +407,12 @@ void MainWindow::removeApplied(const QString &topFolder)
     wait.release();
 
     QString text;
+    gw::Summary summary;
     if (result.ok()) {
         text = tr("Done");
     } else {
-        text = tr("Some files could not be removed or put back:") + QLatin1Char('\n')
-               + gw::shortList(gw::describe(result)) + gap
-               + tr("Close the game and any program using these files, then press the button again.");
+        summary = gw::summarize(result);
+        text = tr("Some files could not be removed or put back:") + QLatin1Char('\n') + summary.text;
     }
     if (!result.keptChanged.isEmpty()) {
         text += gap + tr("These files were changed after Garbwright installed them, so they were left in place:")
@@ -411,7 +424,7 @@ void MainWindow::removeApplied(const QString &topFolder)
                      nullptr, result.foreignFilesLeft)
                       .arg(topFolder);
     }
-    showMessage(text);
+    showMessage(text, Qt::PlainText, summary.details);
 }
 
 // ---------------------------------------------------------------------------

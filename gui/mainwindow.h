@@ -54,8 +54,10 @@ private:
     void languageChanged(const QString &code, const QString &name);
 
     // The one message box, plain text unless asked otherwise, so that names
-    // from disk are shown as they are.
-    void showMessage(const QString &text, Qt::TextFormat format = Qt::PlainText);
+    // from disk are shown as they are. `details` go behind the box's
+    // "Show Details..." button.
+    void showMessage(const QString &text, Qt::TextFormat format = Qt::PlainText,
+                     const QString &details = QString());
 
     std::unique_ptr<Ui::MainWindow> ui;
     Settings settings;

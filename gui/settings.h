@@ -31,7 +31,7 @@ public:
     void setLink(Link which, const QString &address);
 
 private:
-    mutable QSettings store;
+    QSettings store;
 };
 
 #endif

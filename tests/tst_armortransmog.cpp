@@ -8,7 +8,9 @@
 #include "widgets.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -56,6 +58,25 @@ struct Window
     QString native() const { return env.game + QStringLiteral("/nativePC"); }
 };
 
+// Keeps the detailed text of every message box shown while it lives, read
+// before the ModalAnswerer closes the box.
+class DetailsWatch : public QObject
+{
+public:
+    DetailsWatch() { qApp->installEventFilter(this); }
+    ~DetailsWatch() override { qApp->removeEventFilter(this); }
+    QStringList details;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                details << box->detailedText();
+        return false;
+    }
+};
+
 // Installs `stage` (a folder of files) below nativePC/`target` as a look would be.
 bool installStage(const QString &stage, const QString &nativePc, const QString &target)
 {
@@ -82,8 +103,11 @@ private Q_SLOTS:
     void secondInstallReplacesFirst();
     void leftoverWorkFolderLeftAlone();
     void missingLookReportedOthersInstalled();
+    void repeatedFailuresSummedUpWithDetails();
     void nothingChosen();
     void noGameFolderWritesNothing();
+    void unusableGameFolderChangesNothing_data();
+    void unusableGameFolderChangesNothing();
     void noExtractedFolderNamesTheSetting();
     void removalSlotsKeepToTheirFolder_data();
     void removalSlotsKeepToTheirFolder();
@@ -377,6 +401,34 @@ void TestArmorTransmog::missingLookReportedOthersInstalled()
     QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl/f_equip/pl004_0000/arm")));
 }
 
+void TestArmorTransmog::repeatedFailuresSummedUpWithDetails()
+{
+    // Folders stand where three of the head's files go: one line says so for
+    // the three, and the details name each of them.
+    Window t;
+    gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
+    const QString mod = t.native() + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/");
+    const QStringList blocked{"f_helm004_0000.mod3", "f_helm004_0000.mrl3", "f_helm004_0000.ctc"};
+    for (const QString &name : blocked)
+        QVERIFY(QDir().mkpath(mod + name));
+    t.start();
+    t.applyAll(QStringLiteral("Barroth"));
+    DetailsWatch watch;
+    t.ui->commandLinkButtonTransmog->click();
+
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:\n\nHead: ")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("3 files")), qPrintable(message));
+    QVERIFY(message.contains(QStringLiteral("The other chosen pieces were installed.")));
+    for (const QString &name : blocked)
+        QVERIFY2(!message.contains(name), qPrintable(message));
+    QCOMPARE(watch.details.size(), 1);
+    for (const QString &name : blocked)
+        QVERIFY2(watch.details.first().contains(QDir::toNativeSeparators(mod + name)), qPrintable(watch.details.first()));
+    QVERIFY(QFileInfo::exists(t.native() + QStringLiteral("/pl/f_equip/pl004_0000/body")));
+}
+
 void TestArmorTransmog::nothingChosen()
 {
     Window t;
@@ -409,6 +461,45 @@ void TestArmorTransmog::noGameFolderWritesNothing()
     QCOMPARE(filesBelow(t.env.root).keys(), rootBefore);
     QCOMPARE(filesBelow(t.env.extracted).keys(), extractedBefore);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/nativePC")));
+}
+
+void TestArmorTransmog::unusableGameFolderChangesNothing_data()
+{
+    QTest::addColumn<QString>("folder"); // below the test's root; "file:" = a plain file
+    QTest::addColumn<QString>("says");   // what the message starts with, %1 = the folder
+    QTest::newRow("missing") << "gone" << "The game folder \"%1\" does not exist. Nothing was changed.";
+    QTest::newRow("a file") << "file:game.txt" << "\"%1\" is a file, not a folder.";
+    QTest::newRow("the nativePC folder") << "game/nativePC" << "\"%1\" is the nativePC folder itself.";
+}
+
+void TestArmorTransmog::unusableGameFolderChangesNothing()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, says);
+
+    Window t;
+    gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
+    const bool file = folder.startsWith(QStringLiteral("file:"));
+    const QString path = t.env.root + QLatin1Char('/') + (file ? folder.mid(5) : folder);
+    if (file)
+        QVERIFY(writeFile(path, "not a folder"));
+    else if (folder != QLatin1String("gone"))
+        QVERIFY(QDir().mkpath(path));
+    Settings().setGameFolder(path);
+    t.start();
+    t.applyAll(QStringLiteral("Barroth"));
+    const QStringList before = entriesBelow(t.env.root);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(t.ui->commandLinkButtonTransmog),
+                                    static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll)}) {
+        t.answerer->clear();
+        button->click();
+        QCOMPARE(t.answerer->messages.size(), 1);
+        const QString message = t.answerer->messages.first();
+        QVERIFY2(message.startsWith(says.arg(QDir::toNativeSeparators(path))), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Nothing was changed.")), qPrintable(message));
+        QCOMPARE(t.answerer->dialogs, QStringList());
+    }
+    QCOMPARE(entriesBelow(t.env.root), before);
 }
 
 void TestArmorTransmog::noExtractedFolderNamesTheSetting()
