@@ -20,7 +20,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
 
-
 bool isLink(const QFileInfo &info)
 {
     return info.isSymLink() || info.isJunction();
@@ -74,7 +73,8 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             const QString gameFolder = QFileInfo(root).path();
             if (!QFileInfo(gameFolder).isDir()) {
                 failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
-                                  Text::tr("the folder %1 does not exist").arg(record::native(gameFolder)), QString()};
+                                  Text::tr("the folder %1 does not exist").arg(record::native(gameFolder)),
+                                  QString()};
                 return;
             }
             QStringList missing;
@@ -114,7 +114,9 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             QString app;
             QString holder;
             if (file->getLockInfo(&pid, &host, &app))
-                holder = Text::tr("process %1 on %2").arg(pid).arg(host.isEmpty() ? Text::tr("this computer") : host);
+                holder = Text::tr("process %1 on %2")
+                             .arg(pid)
+                             .arg(host.isEmpty() ? Text::tr("this computer") : host);
             failure = Problem{ProblemKind::FolderBusy, record::native(lockPath), holder, QString()};
             file.reset();
             removeEmptyCreatedFolders();

@@ -19,7 +19,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
 
-
 bool isLink(const QFileInfo &info)
 {
     return info.isSymLink() || info.isJunction();
@@ -134,6 +133,11 @@ private:
             leave(kept, relative, Text::tr("a folder is in its place"));
             return;
         }
+        if (placeInfo.exists() && !placeInfo.isFile()) {
+            // A pipe or a device: not opened, as reading one may never end.
+            leave(kept, relative, Text::tr("something other than a file is in its place"));
+            return;
+        }
         if (placeInfo.exists()) {
             QString reason;
             switch (compareFiles(kept, place, &reason)) {
@@ -153,8 +157,8 @@ private:
         }
         const QString parent = QFileInfo(place).path();
         if (!QDir().mkpath(parent)) {
-            result.add(ProblemKind::RestoreFailed, record::native(place), Text::tr("its folder could not be created"),
-                       record::native(kept));
+            result.add(ProblemKind::RestoreFailed, record::native(place),
+                       Text::tr("its folder could not be created"), record::native(kept));
             return;
         }
         QFile copy(kept);

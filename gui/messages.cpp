@@ -10,12 +10,20 @@
 
 namespace gw {
 
+namespace {
+// The texts of this file belong to the window's translation context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+} // namespace
+
 QString shortList(const QStringList &lines, int limit)
 {
     if (lines.size() <= limit)
         return lines.join(QLatin1Char('\n'));
     QStringList shown = lines.mid(0, limit);
-    shown << QCoreApplication::translate("MainWindow", "... and %n more", nullptr, int(lines.size() - limit));
+    shown << Text::tr("... and %n more", nullptr, int(lines.size() - limit));
     return shown.join(QLatin1Char('\n'));
 }
 
@@ -48,17 +56,14 @@ QString resolveLinkPlaceholder(const QString &html, const QString &url)
 
 namespace {
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("MainWindow", text, nullptr, n);
-}
-
 // Qt's words when the system gave none.
 bool saysNothing(const QString &reason)
 {
+    // Qt's own text, as Qt's translation has it (not one of this program's texts).
+    static const char *const qtContext = "QIODevice";
     const QString text = reason.trimmed();
     return text.isEmpty() || text.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) == 0
-           || text == QCoreApplication::translate("QIODevice", "Unknown error");
+           || text == QCoreApplication::translate(qtContext, "Unknown error");
 }
 
 // Another program holds the file open or locked (a sharing or lock
@@ -89,22 +94,22 @@ QString reasonText(const Problem &problem)
     switch (problem.kind) {
     case ProblemKind::ReadFailed:
     case ProblemKind::RecordUnreadable:
-        return tr("reading it failed and the system gave no reason");
+        return Text::tr("reading it failed and the system gave no reason");
     case ProblemKind::WriteFailed:
     case ProblemKind::RecordWriteFailed:
-        return tr("writing it failed and the system gave no reason");
+        return Text::tr("writing it failed and the system gave no reason");
     case ProblemKind::ReplaceFailed:
-        return tr("removing the file in its place failed and the system gave no reason");
+        return Text::tr("removing the file in its place failed and the system gave no reason");
     case ProblemKind::KeepFailed:
-        return tr("copying it aside failed and the system gave no reason");
+        return Text::tr("copying it aside failed and the system gave no reason");
     case ProblemKind::RemoveFailed:
-        return tr("removing it failed and the system gave no reason");
+        return Text::tr("removing it failed and the system gave no reason");
     case ProblemKind::RestoreFailed:
-        return tr("moving it back failed and the system gave no reason");
+        return Text::tr("moving it back failed and the system gave no reason");
     case ProblemKind::LockFailed:
-        return tr("creating the lock file failed and the system gave no reason");
+        return Text::tr("creating the lock file failed and the system gave no reason");
     case ProblemKind::KeptCopyLeft:
-        return tr("it could not be moved back");
+        return Text::tr("it could not be moved back");
     default:
         return QString();
     }
@@ -112,7 +117,7 @@ QString reasonText(const Problem &problem)
 
 QString closeProgramsAdvice()
 {
-    return tr("Another program is using it: close the game and any program that has the file open, then try "
+    return Text::tr("Another program is using it: close the game and any program that has the file open, then try "
               "again.");
 }
 
@@ -123,29 +128,29 @@ QString advice(ProblemKind kind, const QString &reason)
         return closeProgramsAdvice();
     switch (kind) {
     case ProblemKind::ReadFailed:
-        return tr("Check that the file is still there and that you may read it.");
+        return Text::tr("Check that the file is still there and that you may read it.");
     case ProblemKind::WriteFailed:
-        return tr("Check that the game folder is writable and not full, then install again.");
+        return Text::tr("Check that the game folder is writable and not full, then install again.");
     case ProblemKind::ReplaceFailed:
-        return tr("Check that you may change files in the game folder, then install again.");
+        return Text::tr("Check that you may change files in the game folder, then install again.");
     case ProblemKind::FolderInTheWay:
-        return tr("Move it aside and install again.");
+        return Text::tr("Move it aside and install again.");
     case ProblemKind::MakeFolderFailed:
-        return tr("Check that the game folder is writable and that no file of that name is in the way.");
+        return Text::tr("Check that the game folder is writable and that no file of that name is in the way.");
     case ProblemKind::KeepFailed:
-        return tr("The file was left as it is; check that the game folder is writable and install again.");
+        return Text::tr("The file was left as it is; check that the game folder is writable and install again.");
     case ProblemKind::RemoveFailed:
-        return tr("Check that you may change files in the game folder, then remove again.");
+        return Text::tr("Check that you may change files in the game folder, then remove again.");
     case ProblemKind::RecordWriteFailed:
-        return tr("Check that the game folder is writable and not full.");
+        return Text::tr("Check that the game folder is writable and not full.");
     case ProblemKind::LockFailed:
-        return tr("Check that the game folder is writable.");
+        return Text::tr("Check that the game folder is writable.");
     case ProblemKind::RestoreFailed:
-        return tr("Move it back by hand.");
+        return Text::tr("Move it back by hand.");
     case ProblemKind::FolderRemoveFailed:
-        return tr("Remove it by hand.");
+        return Text::tr("Remove it by hand.");
     case ProblemKind::KeptCopyLeft:
-        return tr("Compare the kept copy with the file in its place and keep the one you want.");
+        return Text::tr("Compare the kept copy with the file in its place and keep the one you want.");
     default:
         return QString();
     }
@@ -166,74 +171,75 @@ QString describe(const Problem &problem)
     QString sentence;
     switch (problem.kind) {
     case ProblemKind::BadTarget:
-        return tr("Cannot install into %1: the target must be a folder inside the game's nativePC folder.")
+        return Text::tr("Cannot install into %1: the target must be a folder inside the game's nativePC folder.")
             .arg(path);
     case ProblemKind::ReadFailed:
-        sentence = tr("Could not read \"%1\" (%2).").arg(path, reason);
+        sentence = Text::tr("Could not read \"%1\" (%2).").arg(path, reason);
         break;
     case ProblemKind::WriteFailed:
-        sentence = tr("Could not write %1 (%2).").arg(path, reason);
+        sentence = Text::tr("Could not write %1 (%2).").arg(path, reason);
         break;
     case ProblemKind::ReplaceFailed:
-        sentence = tr("Could not replace %1: it could not be removed (%2).").arg(path, reason);
+        sentence = Text::tr("Could not replace %1: it could not be removed (%2).").arg(path, reason);
         break;
     case ProblemKind::FolderInTheWay:
-        sentence = tr("Could not install %1: a folder of that name is in the way.").arg(path);
+        sentence = Text::tr("Could not install %1: a folder of that name is in the way.").arg(path);
         break;
     case ProblemKind::MakeFolderFailed:
-        sentence = tr("Could not create the folder %1.").arg(path);
+        sentence = Text::tr("Could not create the folder %1.").arg(path);
         break;
     case ProblemKind::KeepFailed:
-        sentence = tr("Could not keep a copy of %1 in %2 (%3).").arg(path, problem.other, reason);
+        sentence = Text::tr("Could not keep a copy of %1 in %2 (%3).").arg(path, problem.other, reason);
         break;
     case ProblemKind::RecordUnreadable:
-        return tr("The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a backup "
+        return Text::tr("The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a "
+                        "backup "
                   "or move it aside, then try again.")
             .arg(path, reason);
     case ProblemKind::RecordWriteFailed:
-        sentence = tr("Could not write the install record %1 (%2).").arg(path, reason);
+        sentence = Text::tr("Could not write the install record %1 (%2).").arg(path, reason);
         break;
     case ProblemKind::RecordRemoveFailed:
-        return tr("Could not remove the empty install record %1. Remove it by hand.").arg(path);
+        return Text::tr("Could not remove the empty install record %1. Remove it by hand.").arg(path);
     case ProblemKind::RenameCollision:
-        return tr("Could not rename \"%1\" to \"%2\": an entry of that name is already there.")
+        return Text::tr("Could not rename \"%1\" to \"%2\": an entry of that name is already there.")
             .arg(path, problem.other);
     case ProblemKind::RemoveFailed:
-        sentence = tr("Could not remove %1 (%2).").arg(path, reason);
+        sentence = Text::tr("Could not remove %1 (%2).").arg(path, reason);
         break;
     case ProblemKind::KeptCopyMissing:
-        return tr("The kept copy of %1 is missing (%2 was not found), so the file that was there before the "
+        return Text::tr("The kept copy of %1 is missing (%2 was not found), so the file that was there before the "
                   "install cannot be put back.")
             .arg(path, problem.other);
     case ProblemKind::RestoreFailed:
-        sentence = tr("Could not put back %1 from %2 (%3).").arg(path, problem.other, reason);
+        sentence = Text::tr("Could not put back %1 from %2 (%3).").arg(path, problem.other, reason);
         break;
     case ProblemKind::FolderRemoveFailed:
-        sentence = tr("Could not remove the empty folder %1.").arg(path);
+        sentence = Text::tr("Could not remove the empty folder %1.").arg(path);
         break;
     case ProblemKind::FolderBusy: {
         const QString holder = saysNothing(problem.reason) ? QString() : QStringLiteral(" (%1)").arg(problem.reason);
-        return tr("Another Garbwright%1 is changing this game folder right now. Nothing was changed. Close the "
+        return Text::tr("Another Garbwright%1 is changing this game folder right now. Nothing was changed. Close the "
                   "other Garbwright or wait until it is done, then try again. If no other Garbwright is running, "
                   "for example on another computer sharing the folder, remove %2.")
             .arg(holder, path);
     }
     case ProblemKind::LockFailed:
-        sentence = tr("Could not take the lock %1 (%2). Nothing was changed.").arg(path, reason);
+        sentence = Text::tr("Could not take the lock %1 (%2). Nothing was changed.").arg(path, reason);
         break;
     case ProblemKind::UnsafeLink:
-        return tr("%1 is a link to another place. Garbwright does not write through it; nothing was changed. "
+        return Text::tr("%1 is a link to another place. Garbwright does not write through it; nothing was changed. "
                   "Replace the link with a plain folder, then try again.")
             .arg(path);
     case ProblemKind::KeptCopyLeft:
         if (problem.other.isEmpty())
-            sentence = tr("An older copy of one of your files could not be put back and stays at %1.").arg(path);
+            sentence = Text::tr("An older copy of one of your files could not be put back and stays at %1.").arg(path);
         else
-            sentence = tr("An older copy of your file %1 could not be put back (%2) and stays at %3.")
+            sentence = Text::tr("An older copy of your file %1 could not be put back (%2) and stays at %3.")
                            .arg(problem.other, reason, path);
         break;
     case ProblemKind::RecordSetAside:
-        return tr("The damaged install record %1 was set aside as %2.").arg(path, problem.other);
+        return Text::tr("The damaged install record %1 was set aside as %2.").arg(path, problem.other);
     }
     if (sentence.isEmpty())
         return path;
@@ -291,48 +297,49 @@ QString describeGroup(const Group &group, const QString &folder)
     QString sentence;
     switch (group.kind) {
     case ProblemKind::ReadFailed:
-        sentence = tr("Could not read %n files in %1 (%2).", n).arg(folder, reason);
+        sentence = Text::tr("Could not read %n files in %1 (%2).", nullptr, n).arg(folder, reason);
         break;
     case ProblemKind::WriteFailed:
-        sentence = tr("Could not write %n files in %1 (%2).", n).arg(folder, reason);
+        sentence = Text::tr("Could not write %n files in %1 (%2).", nullptr, n).arg(folder, reason);
         break;
     case ProblemKind::ReplaceFailed:
-        sentence = tr("Could not replace %n files in %1: they could not be removed (%2).", n).arg(folder, reason);
+        sentence = Text::tr("Could not replace %n files in %1: they could not be removed (%2).", nullptr, n)
+                       .arg(folder, reason);
         break;
     case ProblemKind::FolderInTheWay:
-        sentence = tr("Could not install %n files in %1: folders of those names are in the way.", n).arg(folder);
+        sentence = Text::tr("Could not install %n files in %1: folders of those names are in the way.", nullptr, n)
+                       .arg(folder);
         break;
     case ProblemKind::MakeFolderFailed:
-        sentence = tr("Could not create %n folders in %1.", n).arg(folder);
+        sentence = Text::tr("Could not create %n folders in %1.", nullptr, n).arg(folder);
         break;
     case ProblemKind::KeepFailed:
-        sentence = tr("Could not keep copies of %n files in %1 (%2).", n).arg(folder, reason);
+        sentence = Text::tr("Could not keep copies of %n files in %1 (%2).", nullptr, n).arg(folder, reason);
         break;
     case ProblemKind::RenameCollision:
-        sentence = tr("Could not rename %n entries in %1: entries of those names are already there.", n)
+        sentence = Text::tr("Could not rename %n entries in %1: entries of those names are already there.", nullptr, n)
                        .arg(folder);
         break;
     case ProblemKind::RemoveFailed:
-        sentence = tr("Could not remove %n files in %1 (%2).", n).arg(folder, reason);
+        sentence = Text::tr("Could not remove %n files in %1 (%2).", nullptr, n).arg(folder, reason);
         break;
     case ProblemKind::KeptCopyMissing:
-        sentence = tr("The kept copies of %n files in %1 are missing, so the files that were there before the "
-                      "install cannot be put back.",
-                      n)
+        sentence = Text::tr("The kept copies of %n files in %1 are missing, so the files that were there before the "
+                      "install cannot be put back.", nullptr, n)
                        .arg(folder);
         break;
     case ProblemKind::RestoreFailed:
-        sentence = tr("Could not put back %n files in %1 (%2).", n).arg(folder, reason);
+        sentence = Text::tr("Could not put back %n files in %1 (%2).", nullptr, n).arg(folder, reason);
         break;
     case ProblemKind::FolderRemoveFailed:
-        sentence = tr("Could not remove %n empty folders in %1.", n).arg(folder);
+        sentence = Text::tr("Could not remove %n empty folders in %1.", nullptr, n).arg(folder);
         break;
     case ProblemKind::KeptCopyLeft:
-        sentence = tr("Older copies of %n of your files could not be put back (%2) and stay in %1.", n)
+        sentence = Text::tr("Older copies of %n of your files could not be put back (%2) and stay in %1.", nullptr, n)
                        .arg(folder, reason);
         break;
     default:
-        return tr("%1 (This happened %n times.)", n).arg(describe(group.problems.first()));
+        return Text::tr("%1 (This happened %n times.)", nullptr, n).arg(describe(group.problems.first()));
     }
     const QString more = advice(group.kind, group.problems.first().reason);
     return more.isEmpty() ? sentence : sentence + QLatin1Char(' ') + more;
@@ -375,7 +382,7 @@ Summary summarize(const Result &result, int maxLines)
         int more = 0;
         for (int i = shown; i < groups.size(); ++i)
             more += int(groups.at(i).problems.size());
-        text << tr("... and %n more; the details list them all.", more);
+        text << Text::tr("... and %n more; the details list them all.", nullptr, more);
     }
     summary.text = text.join(QLatin1Char('\n'));
     if (everythingSaid)
@@ -404,27 +411,29 @@ QString describe(GameFolderState state, const QString &folder)
     case GameFolderState::Ok:
         return QString();
     case GameFolderState::NotSet:
-        return tr("The game folder is not set. Choose the Monster Hunter World folder, the one holding "
+        return Text::tr("The game folder is not set. Choose the Monster Hunter World folder, the one holding "
                   "MonsterHunterWorld.exe.");
     case GameFolderState::NotAbsolute:
-        return tr("The game folder \"%1\" is not a full path. Choose the Monster Hunter World folder again.")
+        return Text::tr("The game folder \"%1\" is not a full path. Choose the Monster Hunter World folder again.")
             .arg(shown);
     case GameFolderState::RootFolder:
-        return tr("\"%1\" is the top of a drive, not the game folder. Choose the Monster Hunter World folder, "
+        return Text::tr("\"%1\" is the top of a drive, not the game folder. Choose the Monster Hunter World folder, "
                   "the one holding MonsterHunterWorld.exe.")
             .arg(shown);
     case GameFolderState::IsNativePc:
-        return tr("\"%1\" is the nativePC folder itself. Choose the folder that holds it, the one with "
+        return Text::tr("\"%1\" is the nativePC folder itself. Choose the folder that holds it, the one with "
                   "MonsterHunterWorld.exe.")
             .arg(shown);
     case GameFolderState::InsideNativePc:
-        return tr("\"%1\" is inside a nativePC folder. Choose the Monster Hunter World folder above nativePC, the "
+        return Text::tr("\"%1\" is inside a nativePC folder. Choose the Monster Hunter World folder above nativePC, "
+                        "the "
                   "one holding MonsterHunterWorld.exe.")
             .arg(shown);
     case GameFolderState::Missing:
-        return tr("The game folder \"%1\" does not exist. Choose the Monster Hunter World folder again.").arg(shown);
+        return Text::tr("The game folder \"%1\" does not exist. Choose the Monster Hunter World folder again.")
+            .arg(shown);
     case GameFolderState::NotAFolder:
-        return tr("\"%1\" is a file, not a folder. Choose the Monster Hunter World folder, the one holding "
+        return Text::tr("\"%1\" is a file, not a folder. Choose the Monster Hunter World folder, the one holding "
                   "MonsterHunterWorld.exe.")
             .arg(shown);
     }

@@ -594,6 +594,7 @@ void TestGuards::repairKeptOriginal_data()
     QTest::newRow("a dangling link in its place") << "dangling-at-place" << false << true << QByteArray("link")
                                                   << left;
     QTest::newRow("a linked folder on the way") << "link-on-the-way" << false << true << QByteArray() << left;
+    QTest::newRow("a pipe in its place") << "pipe-at-place" << false << true << QByteArray("pipe") << left;
     QTest::newRow("the kept copy is a link") << "kept-link" << false << true << QByteArray() << left;
     QTest::newRow("a kept folder is a link") << "kept-folder-link" << false << true << QByteArray() << left;
 #endif
@@ -631,7 +632,10 @@ void TestGuards::repairKeptOriginal()
         QVERIFY(makeLink(w.outside + QStringLiteral("/elsewhere.mod3"), target));
     else if (situation == QLatin1String("dangling-at-place"))
         QVERIFY(makeLink(w.outside + QStringLiteral("/nothing.mod3"), target));
-    else if (situation == QLatin1String("link-on-the-way"))
+    else if (situation == QLatin1String("pipe-at-place")) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {target}), 0);
+    } else if (situation == QLatin1String("link-on-the-way"))
         QVERIFY(makeLink(w.outside, w.place(QStringLiteral("pl/f_equip/pl001/body"))));
     else if (situation == QLatin1String("kept-link")) {
         QVERIFY(QFile::remove(kept));
@@ -666,6 +670,8 @@ void TestGuards::repairKeptOriginal()
         QVERIFY(placeInfo.isDir() && !placeInfo.isSymLink());
     else if (place == "link")
         QVERIFY(placeInfo.isSymLink());
+    else if (place == "pipe")
+        QVERIFY(placeInfo.exists() && !placeInfo.isFile() && !placeInfo.isDir());
     else if (place.isEmpty())
         QVERIFY(!placeInfo.exists() || situation == QLatin1String("link-on-the-way"));
     else
