@@ -408,6 +408,10 @@ void TestGuards::lockWithoutWriteAccess()
         if (QFileInfo::exists(path))
             QVERIFY(QFile::setPermissions(path, open));
     }
+    // A copy of this program the plain user may run: the build folder may be private.
+    const QString program = env.root + QStringLiteral("/tst_guards_child");
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    QVERIFY(QFile::setPermissions(program, open));
     const QMap<QString, QString> before = treeSnapshot(env.game);
 
     QProcess child;
@@ -417,7 +421,7 @@ void TestGuards::lockWithoutWriteAccess()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     child.setProcessEnvironment(environment);
     child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath()});
+                          QStringLiteral("--clear-groups"), program});
     QVERIFY(child.waitForFinished(20000));
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
     if (child.exitCode() != 0 && output.isEmpty())
