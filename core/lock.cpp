@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QSet>
+#include <QSysInfo>
 #include <QTemporaryFile>
 
 #include <utility>
@@ -33,6 +36,23 @@ QString createFailureReason(const QString &folder)
     if (probe.open())
         return QString();
     return probe.errorString();
+}
+
+// The lock files this process holds, by their real path (without regard to
+// case where the file system ignores it), so that a lock file naming this
+// process can be told apart from one left by an earlier process that had the
+// same number (process numbers repeat, in containers especially).
+QMutex heldMutex;
+QSet<QString> held;
+
+QString heldKey(const QString &recordFolder)
+{
+    const QString key = QFileInfo(recordFolder).canonicalFilePath() + QStringLiteral("/lock");
+#ifdef Q_OS_WIN
+    return key.toLower();
+#else
+    return key;
+#endif
 }
 
 // The nearest folder at or above `path` that exists.
@@ -104,16 +124,35 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
 
         file = std::make_unique<QLockFile>(lockPath);
         file->setStaleLockTime(StaleAfterMs);
-        if (file->tryLock(waitMs)) {
+        const QString key = heldKey(recordFolder);
+        const QMutexLocker locker(&heldMutex);
+        bool locked = file->tryLock(waitMs);
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        const bool named = !locked && file->error() == QLockFile::LockFailedError
+                           && file->getLockInfo(&pid, &host, &app);
+        if (named && pid == QCoreApplication::applicationPid()
+            && (host.isEmpty() || host == QSysInfo::machineHostName()) && !held.contains(key)) {
+            // It names this process, which does not hold it: an earlier
+            // process with the same number left it behind. Removed the way
+            // QLockFile removes a stale lock, under its ".rmlock", and only
+            // while it still names this process.
+            QLockFile removal(lockPath + QStringLiteral(".rmlock"));
+            qint64 again = 0;
+            if (removal.tryLock(0) && file->getLockInfo(&again, &host, &app) && again == pid)
+                file->removeStaleLockFile();
+            locked = file->tryLock(0);
+        }
+        if (locked) {
+            held.insert(key);
+            heldKeyOfThis = key;
             failure.reset();
             return;
         }
         if (file->error() == QLockFile::LockFailedError) {
-            qint64 pid = 0;
-            QString host;
-            QString app;
             QString holder;
-            if (file->getLockInfo(&pid, &host, &app))
+            if (named)
                 holder = Text::tr("process %1 on %2")
                              .arg(pid)
                              .arg(host.isEmpty() ? Text::tr("this computer") : host);
@@ -138,7 +177,11 @@ GameFolderLock::~GameFolderLock()
 {
     if (!isLocked())
         return;
-    file->unlock();
+    {
+        const QMutexLocker locker(&heldMutex);
+        file->unlock();
+        held.remove(heldKeyOfThis);
+    }
     file.reset();
     // The record folder goes when nothing is left in it, whoever made it: the
     // removal may have taken out the last record and kept copy while the lock

@@ -52,6 +52,7 @@ private:
     QString root;
     QString recordFolder;
     QString lockPath;
+    QString heldKeyOfThis;      // this lock among the ones this process holds
     QStringList createdFolders; // made for the lock, deepest first
     std::unique_ptr<QLockFile> file;
     std::optional<Problem> failure;

@@ -196,25 +196,33 @@ void TestGuards::lockLeftByAnotherProcess_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<bool>("ownNumber"); // the lock names this process's number, as after a restart in a container
     QTest::addColumn<bool>("takenOver");
 
     const qint64 stale = gw::GameFolderLock::StaleAfterMs;
     // A lock of another computer sharing the folder cannot be checked by its
     // process: it holds until it is older than the stale time.
-    QTest::newRow("another computer, fresh") << "elsewhere.example" << qint64(60 * 1000) << false;
-    QTest::newRow("another computer, just under the stale time") << "elsewhere.example" << stale - 60 * 1000
-                                                                 << false;
-    QTest::newRow("another computer, older than the stale time") << "elsewhere.example" << stale + 60 * 1000
-                                                                 << true;
+    QTest::newRow("another computer, fresh") << "elsewhere.example" << qint64(60 * 1000) << false << false;
+    QTest::newRow("another computer, just under the stale time")
+        << "elsewhere.example" << stale - 60 * 1000 << false << false;
+    QTest::newRow("another computer, older than the stale time")
+        << "elsewhere.example" << stale + 60 * 1000 << false << true;
+    QTest::newRow("another computer, this process's number")
+        << "elsewhere.example" << qint64(60 * 1000) << true << false;
     // On this computer the process is checked: a process that is gone holds
     // nothing, however fresh its lock file.
-    QTest::newRow("this computer, process gone") << QSysInfo::machineHostName() << qint64(0) << true;
+    QTest::newRow("this computer, process gone") << QSysInfo::machineHostName() << qint64(0) << false << true;
+    // A live process that is this one and does not hold the lock: an earlier
+    // process had the same number.
+    QTest::newRow("this computer, this process's number")
+        << QSysInfo::machineHostName() << qint64(60 * 1000) << true << true;
 }
 
 void TestGuards::lockLeftByAnotherProcess()
 {
     QFETCH(QString, host);
     QFETCH(qint64, ageMs);
+    QFETCH(bool, ownNumber);
     QFETCH(bool, takenOver);
 
     TestEnv env;
@@ -227,8 +235,11 @@ void TestGuards::lockLeftByAnotherProcess()
     environment.insert(QString::fromLatin1(TryLockVariable), env.root + QStringLiteral("/other/nativePC"));
     gone.setProcessEnvironment(environment);
     gone.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(gone.waitForStarted(10000));
+    const qint64 gonePid = gone.processId(); // known only while it runs
     QVERIFY(gone.waitForFinished(10000));
-    const qint64 pid = gone.processId() > 0 ? gone.processId() : 999999;
+    const qint64 pid = ownNumber ? QCoreApplication::applicationPid() : gonePid;
+    QVERIFY(pid > 0);
 
     const QByteArray text = QByteArray::number(pid) + '\n' + QCoreApplication::applicationFilePath().toUtf8() + '\n'
                             + host.toUtf8() + '\n';
