@@ -2,6 +2,7 @@
 
 #include "core/fileops.h"
 #include "core/hash.h"
+#include "core/lock.h"
 #include "core/parallel.h"
 #include "core/record.h"
 #include "core/recovery.h"
@@ -114,6 +115,19 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
 } // namespace
 
 Result installFiles(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget)
+{
+    if (nativePc.isEmpty())
+        return installFilesHeld(files, nativePc, relativeTarget);
+    const GameFolderLock lock(nativePc);
+    if (!lock.isLocked()) {
+        Result refused;
+        refused.problems << *lock.problem();
+        return refused;
+    }
+    return installFilesHeld(std::move(files), nativePc, relativeTarget);
+}
+
+Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget)
 {
     Result outcome;
     const QString root = cleanRoot(nativePc);

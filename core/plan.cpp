@@ -1,7 +1,9 @@
 // Planning a look's install and installing the plan.
 #include "core/pipeline.h"
 
+#include "core/lock.h"
 #include "core/parallel.h"
+#include "core/recovery.h"
 #include "core/record.h"
 #include "core/removal.h"
 
@@ -202,14 +204,20 @@ Result installPlan(const InstallPlan &plan, const QString &nativePc)
     Result result;
     if (plan.files.isEmpty())
         return result;
+    // One lock for both steps: no other Garbwright comes in between.
+    const GameFolderLock lock(nativePc);
+    if (!lock.isLocked()) {
+        result.problems << *lock.problem();
+        return result;
+    }
     // What an earlier install put in this target goes first, so that two
     // looks never mix in one model.
-    const Result removed = removeInstalled(nativePc, plan.target);
+    const Result removed = removeInstalledHeld(nativePc, plan.target);
     result.problems += removed.problems;
     result.keptChanged += removed.keptChanged;
     if (!removed.ok())
         return result;
-    result.merge(installFiles(plan.files, nativePc, plan.target));
+    result.merge(installFilesHeld(plan.files, nativePc, plan.target));
     return result;
 }
 

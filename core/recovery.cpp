@@ -1,6 +1,7 @@
 #include "core/recovery.h"
 
 #include "core/hash.h"
+#include "core/lock.h"
 #include "core/testseam.h"
 
 #include <QDir>
@@ -189,6 +190,11 @@ Result recoverInterrupted(const QString &nativePc)
     const QString root = cleanRoot(nativePc);
     if (nativePc.isEmpty() || !QFileInfo(recordFolderPath(root)).isDir() || recordFolderIsLink(root, result))
         return result;
+    const GameFolderLock lock(nativePc);
+    if (!lock.isLocked()) {
+        result.problems << *lock.problem();
+        return result;
+    }
     Record record;
     if (load(root, record, result) && recover(root, record, result) && record.isEmpty())
         save(root, record, result); // tidies what a stopped removal left of the record folder

@@ -1,9 +1,11 @@
 #ifndef GARBWRIGHT_RECOVERY_H
 #define GARBWRIGHT_RECOVERY_H
 
+#include "core/install.h"
 #include "core/record.h"
 #include "core/result.h"
 
+#include <QList>
 #include <QString>
 
 namespace gw {
@@ -13,6 +15,11 @@ namespace gw {
 // so that the folder is again one the record covers exactly. Nothing the
 // player made is deleted: a file whose content is not Garbwright's stays.
 Result recoverInterrupted(const QString &nativePc);
+
+// The install and the removal for a caller that holds the game folder's lock.
+
+Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget);
+Result removeInstalledHeld(const QString &nativePc, const QString &folder);
 
 namespace record {
 

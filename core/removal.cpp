@@ -1,5 +1,6 @@
 #include "core/removal.h"
 
+#include "core/lock.h"
 #include "core/record.h"
 #include "core/recovery.h"
 #include "core/testseam.h"
@@ -178,6 +179,19 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
 } // namespace record
 
 Result removeInstalled(const QString &nativePc, const QString &topFolder)
+{
+    if (nativePc.isEmpty())
+        return removeInstalledHeld(nativePc, topFolder);
+    const GameFolderLock lock(nativePc);
+    if (!lock.isLocked()) {
+        Result refused;
+        refused.problems << *lock.problem();
+        return refused;
+    }
+    return removeInstalledHeld(nativePc, topFolder);
+}
+
+Result removeInstalledHeld(const QString &nativePc, const QString &topFolder)
 {
     Result outcome;
     const QString root = cleanRoot(nativePc);

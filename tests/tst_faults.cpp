@@ -140,6 +140,7 @@ private Q_SLOTS:
     void recordedFileBecameAFolder();
     void hiddenFileInAToolMadeFolderStays();
     void permissionDeniedForAPlainUser();
+    void twoInstancesAtOnce();
     void links_data();
     void links();
     void playersLinkComesBackAsALink();
@@ -426,6 +427,42 @@ void TestFaults::permissionDeniedForAPlainUser()
     QCOMPARE(timedSnapshot(game.nativePc), before);
 }
 
+void TestFaults::twoInstancesAtOnce()
+{
+    // Two programs install two pieces into one game folder at the same time.
+    // Each either installs or is told that the folder is busy; the record
+    // covers what is on disk, and removal gives the folder back as it was.
+    Game game;
+    const auto before = timedSnapshot(game.nativePc);
+    QList<QProcess *> children;
+    const QStringList targets{QStringLiteral("pl/f_equip/pl004_0000/helm"), QStringLiteral("pl/f_equip/pl004_0000/body")};
+    for (const QString &piece : targets) {
+        auto *child = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARBWRIGHT_FAULTS_CHILD"), game.nativePc);
+        child->setProcessEnvironment(env);
+        child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("childInstall"), game.look, piece});
+        children << child;
+    }
+    QStringList outputs;
+    for (QProcess *child : std::as_const(children)) {
+        QVERIFY(child->waitForFinished(60000));
+        outputs << QString::fromUtf8(child->readAllStandardOutput()).trimmed();
+        delete child;
+    }
+    for (const QString &out : std::as_const(outputs))
+        QVERIFY2(out == QLatin1String("installed") || out == QLatin1String("busy"), qPrintable(out));
+    QVERIFY2(outputs.contains(QLatin1String("installed")), qPrintable(outputs.join(QLatin1Char(','))));
+    for (int i = 0; i < targets.size(); ++i) {
+        const bool installed = outputs.at(i) == QLatin1String("installed");
+        QCOMPARE(QFileInfo::exists(game.nativePc + QLatin1Char('/') + targets.at(i) + QStringLiteral("/tex/deep/t2.tex")),
+                 installed);
+    }
+    const gw::Result removed = game.remove();
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    QCOMPARE(timedSnapshot(game.nativePc), before);
+}
+
 void TestFaults::links_data()
 {
     QTest::addColumn<QString>("link");   // made a link after the install, relative to nativePC
@@ -537,9 +574,32 @@ int runChild(const QString &nativePc)
     return 0;
 }
 
+// The child of twoInstancesAtOnce: one install of the look folder argv[2] into argv[3].
+int runInstallChild(const QString &nativePc, const QString &look, const QString &target)
+{
+    QList<gw::InstallFile> files;
+    QDirIterator it(look, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.append({path, path.mid(look.size() + 1)});
+    }
+    const gw::Result result = gw::installFiles(files, nativePc, target);
+    QTextStream out(stdout);
+    if (result.ok())
+        out << "installed\n";
+    else if (result.problems.size() == 1 && result.problems.first().kind == gw::ProblemKind::FolderBusy)
+        out << "busy\n";
+    else
+        out << "failed: " << result.problems.first().path << " " << result.problems.first().reason << "\n";
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc > 3 && qstrcmp(argv[1], "childInstall") == 0)
+        return runInstallChild(qEnvironmentVariable("GARBWRIGHT_FAULTS_CHILD"), QString::fromLocal8Bit(argv[2]),
+                               QString::fromLocal8Bit(argv[3]));
     if (argc > 1 && qstrcmp(argv[1], "childRemoval") == 0)
         return runChild(qEnvironmentVariable("GARBWRIGHT_FAULTS_CHILD"));
     TestFaults test;
