@@ -74,6 +74,15 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
       recordFolder(record::recordFolderPath(root)),
       lockPath(recordFolder + QStringLiteral("/lock"))
 {
+    // Only a folder with a full path below a game folder: an empty or
+    // relative path would put the lock wherever the program was started.
+    if (root.isEmpty() || !QDir::isAbsolutePath(root) || QFileInfo(root).path() == root
+        || QDir(root).isRoot()) {
+        failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
+                          Text::tr("\"%1\" is not the full path of a nativePC folder").arg(record::native(root)),
+                          QString()};
+        return;
+    }
     // A release by another Garbwright may remove the record folder between
     // making it and creating the lock file in it; then it is made again.
     for (int attempt = 0; attempt < 3; ++attempt) {

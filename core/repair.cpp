@@ -177,15 +177,24 @@ private:
 
 Result repairDamagedRecord(const QString &nativePc)
 {
+    const GameFolderLock lock(nativePc);
+    if (!lock.isLocked()) {
+        Result refused;
+        if (const std::optional<Problem> problem = lock.problem())
+            refused.problems << *problem;
+        return refused;
+    }
+    return repairDamagedRecordHeld(nativePc);
+}
+
+Result repairDamagedRecordHeld(const QString &nativePc)
+{
     Result result;
     const QString root = record::cleanRoot(nativePc);
-    const GameFolderLock lock(root);
-    if (!lock.isLocked()) {
-        if (const std::optional<Problem> problem = lock.problem())
-            result.problems << *problem;
+    if (isLink(QFileInfo(record::recordFolderPath(root)))) {
+        result.add(ProblemKind::UnsafeLink, record::native(record::recordFolderPath(root)));
         return result;
     }
-
     const QString backup = record::backupRoot(root);
     if (isLink(QFileInfo(backup))) {
         result.add(ProblemKind::UnsafeLink, record::native(backup));

@@ -28,6 +28,8 @@ namespace gw {
 // game folder's lock itself (GameFolderLock): not to be called while this
 // process holds it.
 Result repairDamagedRecord(const QString &nativePc);
+// The same for a caller that holds the game folder's lock.
+Result repairDamagedRecordHeld(const QString &nativePc);
 
 } // namespace gw
 

@@ -341,6 +341,9 @@ void TestGuards::lockRefusals_data()
     QTest::newRow("record folder is a file") << "record-file" << gw::ProblemKind::LockFailed << "in the way";
     QTest::newRow("lock is a folder") << "lock-folder" << gw::ProblemKind::LockFailed << "in the way";
     QTest::newRow("game folder missing") << "no-game" << gw::ProblemKind::LockFailed << "does not exist";
+    QTest::newRow("no folder") << "empty" << gw::ProblemKind::LockFailed << "full path";
+    QTest::newRow("relative folder") << "relative" << gw::ProblemKind::LockFailed << "full path";
+    QTest::newRow("the system's root") << "root" << gw::ProblemKind::LockFailed << "full path";
 #ifdef Q_OS_UNIX
     QTest::newRow("record folder is a link") << "record-link" << gw::ProblemKind::UnsafeLink << "";
     QTest::newRow("record folder is a dangling link") << "record-dangling" << gw::ProblemKind::UnsafeLink << "";
@@ -364,12 +367,23 @@ void TestGuards::lockRefusals()
         QVERIFY(QDir().mkpath(recordFolder + QStringLiteral("/lock")));
     } else if (setup == QLatin1String("no-game")) {
         nativePc = env.root + QStringLiteral("/no-such-game/nativePC");
+    } else if (setup == QLatin1String("empty")) {
+        nativePc.clear();
+    } else if (setup == QLatin1String("relative")) {
+        nativePc = QStringLiteral("game/nativePC");
+    } else if (setup == QLatin1String("root")) {
+        nativePc = QDir::rootPath();
     } else if (setup == QLatin1String("record-link")) {
         QVERIFY(makeLink(outside, recordFolder));
     } else if (setup == QLatin1String("record-dangling")) {
         QVERIFY(makeLink(outside + QStringLiteral("/gone"), recordFolder));
     }
     const QMap<QString, QString> gameBefore = treeSnapshot(env.game);
+    const QMap<QString, QString> rootBefore = treeSnapshot(env.root);
+    const bool rootHadRecordFolder = QFileInfo::exists(QDir::rootPath() + QStringLiteral(".garbwright"));
+    // A relative path would be taken from the current folder: the test's own.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(env.root));
 
     {
         const gw::GameFolderLock lock(nativePc);
@@ -379,7 +393,10 @@ void TestGuards::lockRefusals()
         QVERIFY2(lock.problem()->reason.contains(reasonPattern), qPrintable(lock.problem()->reason));
         QVERIFY(!lock.problem()->path.isEmpty());
     }
+    QDir::setCurrent(previous);
     // Nothing made, nothing written through a link, nothing taken away.
+    QCOMPARE(treeSnapshot(env.root), rootBefore);
+    QCOMPARE(QFileInfo::exists(QDir::rootPath() + QStringLiteral(".garbwright")), rootHadRecordFolder);
     QCOMPARE(treeSnapshot(env.game), gameBefore);
     QCOMPARE(entriesBelow(outside), QStringList());
     QVERIFY(!QFileInfo::exists(env.root + QStringLiteral("/no-such-game")));
@@ -924,15 +941,20 @@ void TestGuards::repairRefusedWhileTheFolderIsBusy()
     QVERIFY(writeFile(w.kept(w.relative), Original));
     const QMap<QString, QString> before = treeSnapshot(w.env.game);
     {
-        const gw::GameFolderLock held(w.nativePc);
-        QVERIFY(held.isLocked());
+        const gw::GameFolderLock lock(w.nativePc);
+        QVERIFY(lock.isLocked());
         const gw::Result result = gw::repairDamagedRecord(w.nativePc);
         QCOMPARE(lines(result).size(), 1);
         QCOMPARE(result.problems.first().kind, gw::ProblemKind::FolderBusy);
+        // Refused while another holds the folder: nothing changed.
+        QCOMPARE(treeSnapshot(w.env.game, {QStringLiteral("nativePC/.garbwright/lock")}), before);
+        // The holder itself repairs through the variant for a held lock.
+        const gw::Result held = gw::repairDamagedRecordHeld(w.nativePc);
+        QVERIFY2(held.has(gw::ProblemKind::RecordSetAside), qPrintable(lines(held).join(QLatin1Char('\n'))));
+        QCOMPARE(held.restoredFiles, 1);
     }
-    // Refused while another holds the folder: nothing changed.
-    QCOMPARE(treeSnapshot(w.env.game), before);
-    QVERIFY(gw::repairDamagedRecord(w.nativePc).has(gw::ProblemKind::RecordSetAside));
+    QCOMPARE(readFile(w.place(w.relative)), Original);
+    QVERIFY(!QFileInfo::exists(w.recordPath()));
 }
 
 int main(int argc, char **argv)
