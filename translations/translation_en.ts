@@ -2,9 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArmorPage</name>
+    <message>
+        <location filename="../gui/armorpage.ui" line="+59"/>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>Apply All Armor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Apply Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Apply Waist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Apply Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Apply Body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Apply Leg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Swap gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Transmog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Clear Transmog Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Delete All Applied Transmog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Using armor transmog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#0000ff;&quot;&gt;Nexus tool webpage&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Translated by :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Transmog Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+91"/>
+        <location line="+91"/>
+        <location line="+91"/>
+        <location line="+91"/>
+        <source>Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../mainwindow/mainwindow.ui" line="+30"/>
+        <location filename="../gui/mainwindow.ui" line="+26"/>
         <source>Garbwright</source>
         <translation type="unfinished"></translation>
     </message>
@@ -104,78 +211,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+108"/>
-        <source>Apply All Armor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Apply Head</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Apply Waist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+91"/>
-        <source>Apply Arm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Apply Body</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Apply Leg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Male</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Female</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Swap gender</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Transmog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Clear Transmog Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+714"/>
-        <source>Delete All Applied Transmog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-689"/>
+        <location line="+33"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,92 +221,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+53"/>
+        <location line="+46"/>
+        <location line="+62"/>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-46"/>
         <source>Extracted chunk folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Using armor transmog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#0000ff;&quot;&gt;Nexus tool webpage&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Translated by :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Transmog Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <location line="+43"/>
-        <location line="+43"/>
-        <location line="+43"/>
-        <location line="+49"/>
-        <source>Target:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+77"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Desired Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The skin you want)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+132"/>
-        <source>Transmog Weapon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Transmog Parts (beta)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>How To use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Advanced weapon swaping(beta)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Target Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The weapon appearance you want to replace)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+90"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600;&quot;&gt;How to use:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Choose the weapon type first after start looking in your game at the weapon you want to change appearance and memorise it apparence.&lt;/p&gt;&lt;p&gt;Then on the right side(Target weapon appearance) you need to chose an appearance identical to the weapon you want to change in the game, &lt;/p&gt;&lt;p&gt;it doesn&apos;t have to be 100% identical it&apos;s ok if there is difference in colors or a bit difference in the looks.&lt;/p&gt;&lt;p&gt;Once you have found the weapon chose the weapon appearance you want to apply to that weapon on the left side(Desired Weapon Appearance).&lt;/p&gt;&lt;p&gt;Hit Transmog Weapon go to the game equip and unequip your weapon and you are done.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Tutorial video&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+45"/>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../mainwindow/foldersettings.cpp" line="+19"/>
+        <location filename="../gui/mainwindow.cpp" line="+125"/>
         <source>Select MHW Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -280,7 +247,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Please select your monster hunter world setup location</source>
         <translation type="unfinished"></translation>
     </message>
@@ -295,7 +262,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>put the PL and WP folders in the same folder near each others</source>
         <translation type="unfinished"></translation>
     </message>
@@ -335,27 +302,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The game folder is not set, so Garbwright does not know where to put or remove files.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose the Monster Hunter World folder (the folder holding MonsterHunterWorld.exe) in the next window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>The game folder &quot;%1&quot; does not exist. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Choose the Monster Hunter World folder again with the &quot;...&quot; button under &quot;Monster Hunter World folder&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -365,7 +337,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../mainwindow/languagemenu.cpp" line="+66"/>
+        <location line="+282"/>
         <source>Current Language changed to %1 restart the application to take effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -380,12 +352,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../mainwindow/mainwindow.cpp" line="+115"/>
+        <location line="-437"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/messages.cpp" line="+13"/>
+        <location filename="../gui/messages.cpp" line="+26"/>
         <source>... and %n more</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -393,7 +365,339 @@
         </translation>
     </message>
     <message>
-        <location filename="../armor/armorcatalogue.cpp" line="+19"/>
+        <location line="+71"/>
+        <source>reading it failed and the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>writing it failed and the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>removing the file in its place failed and the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>copying it aside failed and the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>removing it failed and the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>moving it back failed and the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>creating the lock file failed and the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it could not be moved back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another program is using it: close the game and any program that has the file open, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Check that the file is still there and that you may read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check that the game folder is writable and not full, then install again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check that you may change files in the game folder, then install again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move it aside and install again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check that the game folder is writable and that no file of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file was left as it is; check that the game folder is writable and install again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check that you may change files in the game folder, then remove again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check that the game folder is writable and not full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check that the game folder is writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move it back by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove it by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare the kept copy with the file in its place and keep the one you want.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not read &quot;%1&quot; (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not replace %1: it could not be removed (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not install %1: a folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not keep a copy of %1 in %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not write the install record %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not remove %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not put back %1 from %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not remove the empty folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another Garbwright%1 is changing this game folder right now. Nothing was changed. Close the other Garbwright or wait until it is done, then try again. If no other Garbwright is running, for example on another computer sharing the folder, remove %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not take the lock %1 (%2). Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a link to another place. Garbwright does not write through it; nothing was changed. Replace the link with a plain folder, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An older copy of one of your files could not be put back and stays at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An older copy of your file %1 could not be put back (%2) and stays at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The damaged install record %1 was set aside as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+58"/>
+        <source>Could not read %n files in %1 (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Could not write %n files in %1 (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Could not replace %n files in %1: they could not be removed (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Could not install %n files in %1: folders of those names are in the way.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Could not create %n folders in %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Could not keep copies of %n files in %1 (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Could not rename %n entries in %1: entries of those names are already there.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Could not remove %n files in %1 (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The kept copies of %n files in %1 are missing, so the files that were there before the install cannot be put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Could not put back %n files in %1 (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Could not remove %n empty folders in %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Older copies of %n of your files could not be put back (%2) and stay in %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 (This happened %n times.)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>... and %n more; the details list them all.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The game folder is not set. Choose the Monster Hunter World folder, the one holding MonsterHunterWorld.exe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game folder &quot;%1&quot; is not a full path. Choose the Monster Hunter World folder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the top of a drive, not the game folder. Choose the Monster Hunter World folder, the one holding MonsterHunterWorld.exe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is the nativePC folder itself. Choose the folder that holds it, the one with MonsterHunterWorld.exe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is inside a nativePC folder. Choose the Monster Hunter World folder above nativePC, the one holding MonsterHunterWorld.exe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game folder &quot;%1&quot; does not exist. Choose the Monster Hunter World folder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is a file, not a folder. Choose the Monster Hunter World folder, the one holding MonsterHunterWorld.exe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../core/armortable.cpp" line="+19"/>
         <source>Alloy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2729,7 +3033,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../armor/armorview.cpp" line="+122"/>
+        <location filename="../gui/mainwindow.cpp" line="+412"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Looks like your mods list is empty.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;In order to install mods follow &lt;/span&gt;&lt;a href=&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2739,38 +3043,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+5"/>
+        <location filename="../gui/armorpage.cpp" line="+119"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../transmog/armortransmog.cpp" line="+43"/>
+        <location filename="../core/model.cpp" line="+18"/>
         <source>Head</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Arms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Waist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Body</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../gui/mainwindow.cpp" line="-241"/>
         <source>No look is chosen yet, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2780,34 +3083,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
+        <source>%1: no worn piece is chosen for it, so it was not installed. Choose the piece you wear in its &quot;Target:&quot; box, then press Transmog again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the mod &quot;%2&quot; has no &quot;%3&quot; folder. Choose another look for this piece.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>%1: the look is missing from the extracted data (%2 not found). Extract the armor chunk that holds it, or choose another look.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>This piece was not installed: two of its files would get the same name. Check the look&apos;s folder in the extracted data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+6"/>
         <source>%1: the look&apos;s folder %2 holds no files, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+20"/>
-        <location filename="../weapons/weapontransmog.cpp" line="+100"/>
+        <location line="+13"/>
+        <location line="+62"/>
+        <location line="+25"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-84"/>
         <source>Not every piece could be transmogged:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2817,17 +3125,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+63"/>
+        <source>&quot;%1&quot; has no companion model, so these files of &quot;%2&quot; were left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Some files could not be removed or put back:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Close the game and any program using these files, then press the button again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>These files were changed after Garbwright installed them, so they were left in place:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2840,7 +3148,7 @@
         </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+16"/>
         <source>First things first you need to select the target armor eather by chosing a full set on target box or each piece of armor you want the skin to be replace on the right side</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2885,12 +3193,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Tutorial using the samurai layered armor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Tutorial without using samurai layered armor set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2900,7 +3208,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../transmog/fileops.cpp" line="+90"/>
+        <location filename="../core/fileops.cpp" line="+92"/>
         <source>Could not copy &quot;%1&quot;: a folder named &quot;%2&quot; is in the way. Move or rename that folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2930,97 +3238,73 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../transmog/installer.cpp" line="+192"/>
+        <location filename="../gui/messages.cpp" line="-241"/>
         <source>The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a backup or move it aside, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../core/record.cpp" line="+216"/>
         <source>unexpected content</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location filename="../gui/messages.cpp" line="+8"/>
         <source>Could not remove the empty install record %1. Remove it by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Could not write the install record %1 (%2). Check that the game folder is writable and not full.</source>
+        <location filename="../core/lock.cpp" line="+82"/>
+        <source>&quot;%1&quot; is not the full path of a nativePC folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>the folder could not be created</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+94"/>
-        <source>the folder %1 could not be created</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>an old copy there could not be replaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+81"/>
-        <source>Cannot install into %1: the target must be a folder inside the game&apos;s nativePC folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>Could not install %1: a folder of that name is in the way. Move it aside and install again.</source>
+        <location line="+14"/>
+        <source>a file named %1 is in the way</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Could not keep a copy of %1 in %2 (%3). The file was left as it is; check that the game folder is writable and install again.</source>
+        <source>the folder %1 does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Could not create the folder %1. Check that the game folder is writable and that no file of that name is in the way.</source>
+        <location line="+10"/>
+        <location filename="../core/record.cpp" line="+293"/>
+        <source>the folder could not be created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>Could not replace %1: it could not be removed (%2). Close any program that uses it and install again.</source>
+        <location line="+15"/>
+        <source>a folder of that name is in the way</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-273"/>
-        <source>Could not write %1 (%2). Check that the game folder is writable and not full, then install again.</source>
+        <location line="+35"/>
+        <source>process %1 on %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+357"/>
-        <source>Cannot remove from %1: it must be a folder inside the game&apos;s nativePC folder.</source>
+        <location line="+2"/>
+        <source>this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Could not remove %1 (%2). Close any program that uses it and remove again.</source>
+        <location line="+10"/>
+        <source>the lock file could not be created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../gui/messages.cpp" line="-29"/>
+        <source>Cannot install into %1: the target must be a folder inside the game&apos;s nativePC folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>The kept copy of %1 is missing (%2 was not found), so the file that was there before the install cannot be put back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Could not put back %1 from %2 (%3). Move it back by hand.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Could not remove the empty folder %1. Remove it by hand.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../weapons/weaponcatalogue.cpp" line="+50"/>
+        <location filename="../core/weapontable.cpp" line="+50"/>
         <source>Greatsword 01</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4670,12 +4954,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../weapons/weaponinstall.cpp" line="+26"/>
-        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../weapons/weapontransmog.cpp" line="-64"/>
+        <location filename="../gui/mainwindow.cpp" line="-127"/>
         <source>Choose the weapon type, then the look you want on the left and the weapon you carry on the right, and press the button again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4685,32 +4964,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Extract the weapon chunk that holds it into your extracted chunk folder, or choose another look. Nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+18"/>
         <source>&quot;%1&quot; could not be installed over &quot;%2&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Nothing was installed: two files of the model would end up with the same name. Check the model&apos;s folder in your extracted chunk folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Close the game and any program using these files, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>The folder %1 holds no files, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../weapons/weaponview.cpp" line="+56"/>
+        <location line="+100"/>
         <source>Sorry heavy bow gun users this doesn&apos;t work.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4720,13 +4994,91 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../transmog/renamer.cpp" line="+67"/>
-        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;. Close any program using it and check that the folder is writable.</source>
+        <location filename="../gui/messages.cpp" line="-6"/>
+        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;: an entry of that name is already there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../core/repair.cpp" line="+103"/>
+        <source>it is a link, which Garbwright does not follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a plain file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;: an entry of that name is already there.</source>
+        <source>a folder on the way to its place is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a link is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a folder is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>something other than a file is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>a different file is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>its folder could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeaponPage</name>
+    <message>
+        <location filename="../gui/weaponpage.ui" line="+55"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Desired Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The skin you want)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+156"/>
+        <source>Transmog Weapon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Transmog Parts (beta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>How To use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete All Applied Transmog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Advanced weapon swaping(beta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Target Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The weapon appearance you want to replace)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600;&quot;&gt;How to use:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Choose the weapon type first after start looking in your game at the weapon you want to change appearance and memorise it apparence.&lt;/p&gt;&lt;p&gt;Then on the right side(Target weapon appearance) you need to chose an appearance identical to the weapon you want to change in the game, &lt;/p&gt;&lt;p&gt;it doesn&apos;t have to be 100% identical it&apos;s ok if there is difference in colors or a bit difference in the looks.&lt;/p&gt;&lt;p&gt;Once you have found the weapon chose the weapon appearance you want to apply to that weapon on the left side(Desired Weapon Appearance).&lt;/p&gt;&lt;p&gt;Hit Transmog Weapon go to the game equip and unequip your weapon and you are done.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Tutorial video&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
