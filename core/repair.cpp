@@ -115,6 +115,7 @@ private:
     {
         result.add(ProblemKind::KeptCopyLeft, record::native(kept), why,
                    record::native(record::absolutePath(root, relative)));
+        result.keptCopies << record::native(kept);
     }
 
     void putBack(const QString &kept, const QString &relative)
@@ -143,8 +144,10 @@ private:
             switch (compareFiles(kept, place, &reason)) {
             case Compare::Same: {
                 QFile copy(kept);
-                if (!copy.remove())
+                if (!copy.remove()) {
                     result.add(ProblemKind::RemoveFailed, record::native(kept), copy.errorString());
+                    result.keptCopies << record::native(kept);
+                }
                 return;
             }
             case Compare::Different:
@@ -159,11 +162,13 @@ private:
         if (!QDir().mkpath(parent)) {
             result.add(ProblemKind::RestoreFailed, record::native(place),
                        Text::tr("its folder could not be created"), record::native(kept));
+            result.keptCopies << record::native(kept);
             return;
         }
         QFile copy(kept);
         if (!copy.rename(place)) {
             result.add(ProblemKind::RestoreFailed, record::native(place), copy.errorString(), record::native(kept));
+            result.keptCopies << record::native(kept);
             return;
         }
         ++result.restoredFiles;

@@ -20,6 +20,7 @@ namespace gw {
 //  - anything else there (a newer or different file, a folder, a link, or a
 //    link on the way): the kept copy stays where it is and is named
 //    (KeptCopyLeft, path = the kept copy, other = its place, reason = why).
+// Every kept copy that stays is listed in keptCopies as well.
 // Links are never followed: a link inside the kept-originals tree stays, named
 // as well. Empty folders of the tree are removed. The files the damaged record
 // listed as installed stay in the game folder, as the player's own.

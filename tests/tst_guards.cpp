@@ -693,6 +693,7 @@ void TestGuards::repairKeptOriginal()
     QVERIFY(fresh.isEmpty());
 
     QCOMPARE(result.restoredFiles, putBack && situation != QLatin1String("same") ? 1 : 0);
+    QCOMPARE(result.keptCopies.size(), keptStays ? 1 : 0);
     const QFileInfo keptInfo(kept);
     QCOMPARE(keptInfo.exists() || keptInfo.isSymLink(), keptStays);
     if (keptStays && situation != QLatin1String("kept-folder-link") && situation != QLatin1String("kept-link"))
@@ -791,6 +792,9 @@ void TestGuards::repairAccountsForEveryKeptOriginal()
     named.sort();
     left.sort();
     QCOMPARE(named, left);
+    QStringList listed = result.keptCopies;
+    listed.sort();
+    QCOMPARE(listed, left);
     QCOMPARE(result.problems.size(), left.size() + 1);
     // Only the folders that still hold a kept copy stay.
     QCOMPARE(entriesBelow(w.backup()),
