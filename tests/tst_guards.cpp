@@ -305,7 +305,8 @@ void TestGuards::lockReleaseLeavesNoTrace_data()
                        "nativePC/pl/a"};
     QTest::newRow("record emptied while locked goes")
         << QStringList{"nativePC/.garbwright/installed.json", "nativePC/pl/a"} << QStringList() << QStringList()
-        << QStringList{"nativePC/.garbwright/installed.json"} << QStringList{"nativePC/", "nativePC/pl/", "nativePC/pl/a"};
+        << QStringList{"nativePC/.garbwright/installed.json"}
+        << QStringList{"nativePC/", "nativePC/pl/", "nativePC/pl/a"};
 }
 
 void TestGuards::lockReleaseLeavesNoTrace()
@@ -620,7 +621,8 @@ void TestGuards::repairKeptOriginal_data()
     QTest::newRow("same size, other bytes") << "same-size" << false << true << QByteArray("the player's ORIGINAL")
                                             << left;
     QTest::newRow("a folder in its place") << "folder" << false << true << QByteArray("dir") << left;
-    QTest::newRow("a file where its folder goes") << "file-on-the-way" << false << true << QByteArray() << int(gw::ProblemKind::RestoreFailed);
+    QTest::newRow("a file where its folder goes")
+        << "file-on-the-way" << false << true << QByteArray() << int(gw::ProblemKind::RestoreFailed);
 #ifdef Q_OS_UNIX
     QTest::newRow("a link in its place") << "link-at-place" << false << true << QByteArray("link") << left;
     QTest::newRow("a dangling link in its place") << "dangling-at-place" << false << true << QByteArray("link")
@@ -729,8 +731,9 @@ void TestGuards::repairKeptOriginal()
         QCOMPARE(int(p.kind), kind);
         if (p.kind == gw::ProblemKind::KeptCopyLeft) {
             // It names the kept copy, where it would go, and why it stayed.
-            QCOMPARE(p.path, native(situation == QLatin1String("kept-folder-link") ? QFileInfo(kept).path() : kept));
-            QCOMPARE(p.other, native(situation == QLatin1String("kept-folder-link") ? QFileInfo(target).path() : target));
+            const bool folderLink = situation == QLatin1String("kept-folder-link");
+            QCOMPARE(p.path, native(folderLink ? QFileInfo(kept).path() : kept));
+            QCOMPARE(p.other, native(folderLink ? QFileInfo(target).path() : target));
             QVERIFY(!p.reason.isEmpty());
         } else {
             QCOMPARE(p.path, native(target));

@@ -90,7 +90,8 @@ void TestSummary::summary_data()
 
     Problems mixed;
     mixed << one(K::ReadFailed, native(QStringLiteral("/looks/a.mod3")), QStringLiteral("No such file or directory"))
-          << many(K::WriteFailed, GameMod, 5, denied) << one(K::RemoveFailed, GameTex + native(QStringLiteral("/x.tex")), denied)
+          << many(K::WriteFailed, GameMod, 5, denied)
+          << one(K::RemoveFailed, GameTex + native(QStringLiteral("/x.tex")), denied)
           << many(K::WriteFailed, GameMod, 3, denied, QString(), QStringLiteral("more"))
           << many(K::RemoveFailed, GameTex, 4, denied);
     QTest::newRow("mixed kinds keep their order")
@@ -100,8 +101,9 @@ void TestSummary::summary_data()
         << true;
 
     QTest::newRow("other reasons, other lines")
-        << (many(K::WriteFailed, GameMod, 4, denied) + many(K::WriteFailed, GameMod, 2, QStringLiteral("No space left on device"),
-                                                         QString(), QStringLiteral("more")))
+        << (many(K::WriteFailed, GameMod, 4, denied)
+            + many(K::WriteFailed, GameMod, 2, QStringLiteral("No space left on device"), QString(),
+                   QStringLiteral("more")))
         << 10
         << QStringList{"^Could not write 4 files .*Permission denied", "^Could not write 2 files .*No space left"}
         << true;
@@ -152,7 +154,8 @@ void TestSummary::summary()
     for (int i = 0; i < lines.size(); ++i) {
         const QRegularExpression pattern(lines.at(i));
         QVERIFY(pattern.isValid());
-        QVERIFY2(pattern.match(text.at(i)).hasMatch(), qPrintable(text.at(i) + QStringLiteral("\n  !~ ") + lines.at(i)));
+        QVERIFY2(pattern.match(text.at(i)).hasMatch(),
+                 qPrintable(text.at(i) + QStringLiteral("\n  !~ ") + lines.at(i)));
     }
 
     QCOMPARE(!summary.details.isEmpty(), hasDetails);
@@ -225,8 +228,9 @@ void TestSummary::reasonsAndAdvice_data()
         << QStringList{"reading it failed and the system gave no reason"} << unknown;
     QTest::newRow("lock, no reason") << one(K::LockFailed, path) << 1
                                      << QStringList{"creating the lock file failed", "Nothing was changed"} << unknown;
-    QTest::newRow("keep, unknown error") << one(K::KeepFailed, path, QStringLiteral("Unknown error"), QStringLiteral("k"))
-                                         << 1 << QStringList{"copying it aside failed"} << unknown;
+    QTest::newRow("keep, unknown error")
+        << one(K::KeepFailed, path, QStringLiteral("Unknown error"), QStringLiteral("k")) << 1
+        << QStringList{"copying it aside failed"} << unknown;
     QTest::newRow("record write, no reason") << one(K::RecordWriteFailed, path) << 1
                                              << QStringList{"writing it failed", "not full"} << unknown;
     QTest::newRow("another Garbwright: close it")
