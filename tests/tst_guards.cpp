@@ -415,6 +415,7 @@ void TestGuards::lockWithoutWriteAccess()
 {
     QFETCH(bool, recordFolderExists);
 #ifndef Q_OS_UNIX
+    Q_UNUSED(recordFolderExists)
     QSKIP("runs an unprivileged child process with setpriv");
 #else
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -429,18 +430,18 @@ void TestGuards::lockWithoutWriteAccess()
     const QString nativePc = env.game + QStringLiteral("/nativePC");
     QVERIFY(QDir().mkpath(recordFolderExists ? nativePc + QStringLiteral("/.garbwright") : nativePc));
     // Everyone may look, only root may write.
-    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                       | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                       | QFileDevice::ExeOther;
     for (QString path = nativePc + QStringLiteral("/.garbwright"); path.size() >= env.root.size();
          path = QFileInfo(path).path()) {
         if (QFileInfo::exists(path))
-            QVERIFY(QFile::setPermissions(path, open));
+            QVERIFY(QFile::setPermissions(path, readable));
     }
     // A copy of this program the plain user may run: the build folder may be private.
     const QString program = env.root + QStringLiteral("/tst_guards_child");
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    QVERIFY(QFile::setPermissions(program, open));
+    QVERIFY(QFile::setPermissions(program, readable));
     const QMap<QString, QString> before = treeSnapshot(env.game);
 
     QProcess child;
