@@ -99,7 +99,9 @@ public:
         for (const QFileInfo &entry : entries) {
             const QString child =
                 relative.isEmpty() ? entry.fileName() : relative + QLatin1Char('/') + entry.fileName();
-            if (isLink(entry))
+            if (relative.isEmpty() && entry.fileName().compare(recordFolderName(), Qt::CaseInsensitive) == 0)
+                leave(entry.filePath(), child, Text::tr("its place would be inside Garbwright's own folder"));
+            else if (isLink(entry))
                 leave(entry.filePath(), child, Text::tr("it is a link, which Garbwright does not follow"));
             else if (entry.isDir())
                 walk(child);

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void repairKeptOriginal_data();
     void repairKeptOriginal();
     void repairAccountsForEveryKeptOriginal();
+    void repairNeverWritesIntoTheRecordFolder_data();
+    void repairNeverWritesIntoTheRecordFolder();
     void repairSetsAsideDamagedRecord_data();
     void repairSetsAsideDamagedRecord();
     void repairNeverOverwritesAnEarlierDamagedRecord();
@@ -812,6 +814,48 @@ void TestGuards::repairAccountsForEveryKeptOriginal()
     const gw::Result again = gw::repairDamagedRecord(w.nativePc);
     QVERIFY2(again.ok(), qPrintable(lines(again).join(QLatin1Char('\n'))));
     QCOMPARE(treeSnapshot(w.nativePc), after);
+}
+
+void TestGuards::repairNeverWritesIntoTheRecordFolder_data()
+{
+    QTest::addColumn<QString>("relative"); // of the kept copy, below backup/
+    QTest::addColumn<QByteArray>("content");
+    // Put back, it would become the record again.
+    QTest::newRow("the record itself") << ".garbwright/installed.json"
+                                       << QByteArray("{\"files\": {}, \"folders\": [\"pl\"], \"format\": 1}");
+    QTest::newRow("the record folder in another case") << ".GarbWright/backup/pl/a" << Original;
+}
+
+void TestGuards::repairNeverWritesIntoTheRecordFolder()
+{
+    QFETCH(QString, relative);
+    QFETCH(QByteArray, content);
+    RepairWorld w;
+    QVERIFY(writeFile(w.kept(relative), content));
+    // The record folder beside the record and the kept-originals tree.
+    const auto recordFolderRest = [&w] {
+        QMap<QString, QString> tree = treeSnapshot(w.nativePc + QStringLiteral("/.garbwright"));
+        for (auto it = tree.begin(); it != tree.end();) {
+            const bool aside = it.key().startsWith(QLatin1String("backup"))
+                               || it.key().startsWith(QLatin1String("installed."));
+            it = aside ? tree.erase(it) : std::next(it);
+        }
+        return tree;
+    };
+    const QMap<QString, QString> recordFolderBefore = recordFolderRest();
+
+    const gw::Result result = gw::repairDamagedRecord(w.nativePc);
+
+    QCOMPARE(readFile(w.kept(relative)), content);
+    const QList<gw::Problem> left = problemsOf(result, gw::ProblemKind::KeptCopyLeft);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first().path, native(w.kept(relative.section(QLatin1Char('/'), 0, 0))));
+    gw::record::Record fresh;
+    gw::Result loading;
+    QVERIFY(gw::record::load(w.nativePc, fresh, loading));
+    QVERIFY(fresh.isEmpty());
+    QVERIFY(!QFileInfo::exists(w.recordPath()));
+    QCOMPARE(recordFolderRest(), recordFolderBefore);
 }
 
 void TestGuards::repairSetsAsideDamagedRecord_data()
