@@ -118,7 +118,7 @@ QString reasonText(const Problem &problem)
 QString closeProgramsAdvice()
 {
     return Text::tr("Another program is using it: close the game and any program that has the file open, then try "
-              "again.");
+                    "again.");
 }
 
 // What the player can do, in the words that fit the reason.
@@ -193,8 +193,7 @@ QString describe(const Problem &problem)
         break;
     case ProblemKind::RecordUnreadable:
         return Text::tr("The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a "
-                        "backup "
-                  "or move it aside, then try again.")
+                        "backup or move it aside, then try again.")
             .arg(path, reason);
     case ProblemKind::RecordWriteFailed:
         sentence = Text::tr("Could not write the install record %1 (%2).").arg(path, reason);
@@ -209,7 +208,7 @@ QString describe(const Problem &problem)
         break;
     case ProblemKind::KeptCopyMissing:
         return Text::tr("The kept copy of %1 is missing (%2 was not found), so the file that was there before the "
-                  "install cannot be put back.")
+                        "install cannot be put back.")
             .arg(path, problem.other);
     case ProblemKind::RestoreFailed:
         sentence = Text::tr("Could not put back %1 from %2 (%3).").arg(path, problem.other, reason);
@@ -220,8 +219,8 @@ QString describe(const Problem &problem)
     case ProblemKind::FolderBusy: {
         const QString holder = saysNothing(problem.reason) ? QString() : QStringLiteral(" (%1)").arg(problem.reason);
         return Text::tr("Another Garbwright%1 is changing this game folder right now. Nothing was changed. Close the "
-                  "other Garbwright or wait until it is done, then try again. If no other Garbwright is running, "
-                  "for example on another computer sharing the folder, remove %2.")
+                        "other Garbwright or wait until it is done, then try again. If no other Garbwright is running, "
+                        "for example on another computer sharing the folder, remove %2.")
             .arg(holder, path);
     }
     case ProblemKind::LockFailed:
@@ -229,7 +228,7 @@ QString describe(const Problem &problem)
         break;
     case ProblemKind::UnsafeLink:
         return Text::tr("%1 is a link to another place. Garbwright does not write through it; nothing was changed. "
-                  "Replace the link with a plain folder, then try again.")
+                        "Replace the link with a plain folder, then try again.")
             .arg(path);
     case ProblemKind::KeptCopyLeft:
         if (problem.other.isEmpty())
@@ -325,7 +324,7 @@ QString describeGroup(const Group &group, const QString &folder)
         break;
     case ProblemKind::KeptCopyMissing:
         sentence = Text::tr("The kept copies of %n files in %1 are missing, so the files that were there before the "
-                      "install cannot be put back.", nullptr, n)
+                            "install cannot be put back.", nullptr, n)
                        .arg(folder);
         break;
     case ProblemKind::RestoreFailed:
@@ -412,29 +411,29 @@ QString describe(GameFolderState state, const QString &folder)
         return QString();
     case GameFolderState::NotSet:
         return Text::tr("The game folder is not set. Choose the Monster Hunter World folder, the one holding "
-                  "MonsterHunterWorld.exe.");
+                        "MonsterHunterWorld.exe.");
     case GameFolderState::NotAbsolute:
         return Text::tr("The game folder \"%1\" is not a full path. Choose the Monster Hunter World folder again.")
             .arg(shown);
     case GameFolderState::RootFolder:
         return Text::tr("\"%1\" is the top of a drive, not the game folder. Choose the Monster Hunter World folder, "
-                  "the one holding MonsterHunterWorld.exe.")
+                        "the one holding MonsterHunterWorld.exe.")
             .arg(shown);
     case GameFolderState::IsNativePc:
         return Text::tr("\"%1\" is the nativePC folder itself. Choose the folder that holds it, the one with "
-                  "MonsterHunterWorld.exe.")
+                        "MonsterHunterWorld.exe.")
             .arg(shown);
     case GameFolderState::InsideNativePc:
         return Text::tr("\"%1\" is inside a nativePC folder. Choose the Monster Hunter World folder above nativePC, "
                         "the "
-                  "one holding MonsterHunterWorld.exe.")
+                        "one holding MonsterHunterWorld.exe.")
             .arg(shown);
     case GameFolderState::Missing:
         return Text::tr("The game folder \"%1\" does not exist. Choose the Monster Hunter World folder again.")
             .arg(shown);
     case GameFolderState::NotAFolder:
         return Text::tr("\"%1\" is a file, not a folder. Choose the Monster Hunter World folder, the one holding "
-                  "MonsterHunterWorld.exe.")
+                        "MonsterHunterWorld.exe.")
             .arg(shown);
     }
     return QString();
