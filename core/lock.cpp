@@ -85,7 +85,8 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
     }
     // A release by another Garbwright may remove the record folder between
     // making it and creating the lock file in it; then it is made again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    constexpr int Attempts = 10;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
         const QFileInfo folderInfo(recordFolder);
         if (isLink(folderInfo)) {
             failure = Problem{ProblemKind::UnsafeLink, record::native(recordFolder), QString(), QString()};
@@ -171,13 +172,14 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             return;
         }
         file.reset();
-        if (QFileInfo(recordFolder).isDir() || attempt == 2) {
-            QString reason = createFailureReason(recordFolder);
-            if (reason.isEmpty())
-                reason = Text::tr("the lock file could not be created");
-            failure = Problem{ProblemKind::LockFailed, record::native(lockPath), reason, QString()};
+        // Tried again at once: it costs nothing where the lock file really
+        // cannot be made, and the folder may have been taken away and made
+        // again by others in between. Then the system says why not.
+        if (attempt + 1 == Attempts) {
+            const QString reason = createFailureReason(recordFolder);
+            failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
+                              reason.isEmpty() ? Text::tr("the lock file could not be created") : reason, QString()};
             removeEmptyCreatedFolders();
-            return;
         }
     }
 }

@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 Q_DECLARE_METATYPE(gw::GameFolderState)
 Q_DECLARE_METATYPE(gw::ProblemKind)
@@ -35,6 +36,8 @@ namespace {
 // folder until killed, or try it once and say what happened.
 const char *const HoldLockVariable = "GARBWRIGHT_GUARDS_HOLD_LOCK";
 const char *const TryLockVariable = "GARBWRIGHT_GUARDS_TRY_LOCK";
+const char *const ContendVariable = "GARBWRIGHT_GUARDS_CONTEND"; // "<nativePC>|<marker file>"
+const int ContendRounds = 15;
 
 int holdLock(const QString &nativePc)
 {
@@ -57,6 +60,34 @@ int tryLock(const QString &nativePc)
         out << "locked" << Qt::endl;
     else
         out << int(lock.problem()->kind) << '|' << lock.problem()->path << '|' << lock.problem()->reason << Qt::endl;
+    return 0;
+}
+
+// Takes and gives back the lock again and again, each time making sure no
+// one else is inside (the marker file is made only while holding the lock).
+int contend(const QString &arguments)
+{
+    const QString nativePc = arguments.section(QLatin1Char('|'), 0, 0);
+    const QString marker = arguments.section(QLatin1Char('|'), 1);
+    QTextStream out(stdout);
+    int rounds = 0;
+    for (int i = 0; i < ContendRounds; ++i) {
+        const gw::GameFolderLock lock(nativePc, 20000);
+        if (!lock.isLocked()) {
+            out << "refused " << int(lock.problem()->kind) << ' ' << lock.problem()->reason << Qt::endl;
+            continue;
+        }
+        QFile inside(marker);
+        if (!inside.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            out << "overlap" << Qt::endl;
+            continue;
+        }
+        inside.close();
+        QThread::msleep(5);
+        inside.remove();
+        ++rounds;
+    }
+    out << "done " << rounds << Qt::endl;
     return 0;
 }
 
@@ -106,6 +137,7 @@ private Q_SLOTS:
     void lockLeftByAnotherProcess_data();
     void lockLeftByAnotherProcess();
     void lockInTheSameProcessIsBusy();
+    void lockIsExclusiveUnderContention();
     void lockReleaseLeavesNoTrace_data();
     void lockReleaseLeavesNoTrace();
     void lockRefusals_data();
@@ -283,6 +315,36 @@ void TestGuards::lockInTheSameProcessIsBusy()
     first.reset();
     const gw::GameFolderLock third(nativePc);
     QVERIFY(third.isLocked());
+}
+
+// Several programs taking turns: never two inside at once, none refused
+// while the others come and go (each release removes the empty record
+// folder, which the next one makes again), and no trace left at the end.
+void TestGuards::lockIsExclusiveUnderContention()
+{
+    TestEnv env;
+    const QString nativePc = env.game + QStringLiteral("/nativePC");
+    QVERIFY(QDir().mkpath(nativePc));
+    QList<QProcess *> children;
+    for (int i = 0; i < 3; ++i) {
+        auto *child = new QProcess(this);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ContendVariable),
+                           nativePc + QLatin1Char('|') + env.root + QStringLiteral("/inside"));
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(QCoreApplication::applicationFilePath(), QStringList());
+        children << child;
+    }
+    QStringList outputs;
+    for (QProcess *child : std::as_const(children)) {
+        QVERIFY(child->waitForFinished(120000));
+        outputs << QString::fromLocal8Bit(child->readAllStandardOutput()).trimmed();
+        delete child;
+    }
+    for (const QString &output : std::as_const(outputs))
+        QCOMPARE(output, QStringLiteral("done %1").arg(ContendRounds));
+    QCOMPARE(entriesBelow(env.game), QStringList{QStringLiteral("nativePC/")});
 }
 
 void TestGuards::lockReleaseLeavesNoTrace_data()
@@ -1015,6 +1077,9 @@ int main(int argc, char **argv)
     const QByteArray hold = qgetenv(HoldLockVariable);
     if (!hold.isEmpty())
         return holdLock(QString::fromLocal8Bit(hold));
+    const QByteArray contendArguments = qgetenv(ContendVariable);
+    if (!contendArguments.isEmpty())
+        return contend(QString::fromLocal8Bit(contendArguments));
     const QByteArray attempt = qgetenv(TryLockVariable);
     if (!attempt.isEmpty())
         return tryLock(QString::fromLocal8Bit(attempt));
