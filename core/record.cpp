@@ -586,8 +586,10 @@ bool removeFolder(const QString &path, QString *reason)
         *reason = QStringLiteral("it is a link");
         return false;
     }
-    if (!QDir().rmdir(path)) {
-        *reason = QStringLiteral("it could not be removed");
+    // Removes an empty folder only; the system says why it could not.
+    std::error_code error;
+    if (!std::filesystem::remove(fsPath(path), error) || error) {
+        *reason = error ? systemWords(error) : QStringLiteral("it is not there");
         return false;
     }
     return true;

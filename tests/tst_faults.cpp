@@ -138,6 +138,7 @@ private Q_SLOTS:
     void removalErrorPaths_data();
     void removalErrorPaths();
     void recordedFileBecameAFolder();
+    void keptCopyGoneMissing();
     void hiddenFileInAToolMadeFolderStays();
     void permissionDeniedForAPlainUser();
     void twoInstancesAtOnce();
@@ -356,19 +357,38 @@ void TestFaults::recordedFileBecameAFolder()
     QCOMPARE(readFile(path + QStringLiteral("/inside.txt")), QByteArray("the player's"));
 }
 
+void TestFaults::keptCopyGoneMissing()
+{
+    // The kept copy of a player's file has disappeared (deleted by hand): the
+    // installed file still goes, and the message names what cannot come back.
+    Game game;
+    QVERIFY(game.install().ok());
+    const QString file = target + QStringLiteral("/mod/f_helm004_0000.mod3");
+    const QString kept = game.nativePc + QLatin1Char('/') + gw::recordFolderName() + QStringLiteral("/backup/") + file;
+    QVERIFY(QFile::remove(kept));
+    const gw::Result removed = game.remove();
+    QCOMPARE(removed.problems.size(), 1);
+    QCOMPARE(removed.problems.first().kind, gw::ProblemKind::KeptCopyMissing);
+    QCOMPARE(removed.problems.first().path, QDir::toNativeSeparators(game.nativePc + QLatin1Char('/') + file));
+    QVERIFY(!QFileInfo::exists(game.nativePc + QLatin1Char('/') + file));
+    QVERIFY(game.remove().ok()); // said once, not at every removal
+}
+
 void TestFaults::hiddenFileInAToolMadeFolderStays()
 {
     // A folder the install made that the system or the player has since put
-    // a hidden file in is not empty: it stays with that file.
+    // only a hidden file in (Windows' desktop.ini, a file manager's
+    // .directory) is not empty: it stays with that file.
     Game game;
     QVERIFY(game.install().ok());
-    const QString hidden = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/desktop.ini");
-    QVERIFY(writeFile(game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/.hidden"), "h"));
-    QVERIFY(writeFile(hidden, "[.ShellClassInfo]"));
+    const QString hidden = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/.directory");
+    QVERIFY(writeFile(hidden, "[Desktop Entry]"));
+#ifdef Q_OS_WIN
+    QProcess::execute(QStringLiteral("attrib"), {QStringLiteral("+h"), QDir::toNativeSeparators(hidden)});
+#endif
     const gw::Result removed = game.remove();
     QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
-    QCOMPARE(readFile(hidden), QByteArray("[.ShellClassInfo]"));
-    QVERIFY(QFileInfo::exists(game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/.hidden")));
+    QCOMPARE(readFile(hidden), QByteArray("[Desktop Entry]"));
     QVERIFY(!QFileInfo::exists(game.nativePc + QLatin1Char('/') + target + QStringLiteral("/tex/deep/t2.tex")));
 }
 
