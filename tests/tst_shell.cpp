@@ -61,6 +61,7 @@ private Q_SLOTS:
     void creditHiddenOnlyForEnglish_data();
     void creditHiddenOnlyForEnglish();
     void fixedTextsStayEnglishUnderTranslation();
+    void pageFormsTranslateInTheWindowContext();
     void helpLinksComeFromSettings();
 };
 
@@ -499,6 +500,27 @@ void TestShell::fixedTextsStayEnglishUnderTranslation()
         QCOMPARE(w.windowTitle(), QStringLiteral("Kleiderwerk"));
         QCOMPARE(ui.groupBox_9->title(), QStringLiteral("Not everything works please report any issues found here!"));
         QVERIFY(ui.labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestShell::pageFormsTranslateInTheWindowContext()
+{
+    // The players' translations hold every text of the window, the pages'
+    // forms included, in the one context "MainWindow".
+    TestEnv env;
+    env.setCompleteFolders();
+    const QString qm = env.root + QStringLiteral("/pages.qm");
+    QVERIFY(makeTranslation(qm, {{"Apply Head", "Kopf anlegen"}, {"Transmog Weapon", "Waffe verwandeln"}}));
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+    QCoreApplication::installTranslator(&translator);
+    ModalAnswerer answerer;
+    {
+        MainWindow w;
+        const WindowWidgets ui(&w);
+        QCOMPARE(ui.pushButtonApplyHead->text(), QStringLiteral("Kopf anlegen"));
+        QCOMPARE(ui.commandLinkButtonTransmogWeapon->text(), QStringLiteral("Waffe verwandeln"));
     }
     QCoreApplication::removeTranslator(&translator);
 }
