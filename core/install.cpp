@@ -127,7 +127,8 @@ Result installFiles(QList<InstallFile> files, const QString &nativePc, const QSt
     return installFilesHeld(std::move(files), nativePc, relativeTarget);
 }
 
-Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget)
+Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget,
+                        const LookInfo *look)
 {
     Result outcome;
     const QString root = cleanRoot(nativePc);
@@ -210,6 +211,8 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
         }
         record.files.insert(placement.relative, entry);
     }
+    if (look)
+        record.looks.insert(targetBase, *look);
     if (!save(root, record, outcome))
         return outcome; // nothing on disk has changed
 

@@ -9,21 +9,34 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace gw {
 
 // One look to install: the folder to take it from, the folder below nativePC
 // it goes to (for example "pl/f_equip/pl004_0000/helm"), and how its names change.
 struct LookInstall
 {
+    LookInstall(QString source, QString target, RenameRule rule, QString lookKey = QString(),
+                QString lookName = QString())
+        : source(std::move(source)), target(std::move(target)), rule(std::move(rule)), lookKey(std::move(lookKey)),
+          lookName(std::move(lookName))
+    {
+    }
+
     QString source;
     QString target;
     RenameRule rule;
+    QString lookKey;  // the catalogue key of the look ("set:Anja", "mod:<folder>", a weapon's folder)
+    QString lookName; // its name as the player knows it (untranslated)
 };
 
 // What installing a look will do: each file once, under its new name.
 struct InstallPlan
 {
     QString target;           // relative to nativePC
+    QString lookKey;
+    QString lookName;
     QList<InstallFile> files; // sorted by relative path
     Result result;            // read failures, rename collisions, left-out files, skipped links
     bool ok() const { return result.ok(); }
@@ -39,6 +52,21 @@ InstallPlan planInstall(const LookInstall &look);
 // in the plan's target (by the record, putting back kept originals), then
 // puts the files in place through the record. An empty plan installs nothing.
 Result installPlan(const InstallPlan &plan, const QString &nativePc);
+
+// What the record says is installed: one entry per look in its target folder.
+struct InstalledLook
+{
+    QString target;             // relative to nativePC, e.g. "pl/f_equip/pl004_0000/helm"
+    QString lookKey;            // empty for installs of versions that did not record it
+    QString lookName;
+    int files = 0;
+    QStringList changedFiles;   // relative to nativePC: the content differs from what was installed
+};
+
+// Reads the record (nothing is changed) and lists the installed looks, sorted
+// by target. Files installed by versions that did not record their look are
+// grouped by the piece or model folder they are in.
+QList<InstalledLook> installedLooks(const QString &nativePc, Result &result);
 
 } // namespace gw
 

@@ -159,6 +159,8 @@ InstallPlan planInstall(const LookInstall &look)
 {
     InstallPlan plan;
     plan.target = look.target;
+    plan.lookKey = look.lookKey;
+    plan.lookName = look.lookName;
     if (look.source.isEmpty() || !QFileInfo(look.source).isDir())
         return plan;
 
@@ -217,8 +219,83 @@ Result installPlan(const InstallPlan &plan, const QString &nativePc)
     result.keptChanged += removed.keptChanged;
     if (!removed.ok())
         return result;
-    result.merge(installFilesHeld(plan.files, nativePc, plan.target));
+    const record::LookInfo look{plan.lookKey, plan.lookName};
+    result.merge(installFilesHeld(plan.files, nativePc, plan.target, &look));
     return result;
+}
+
+namespace {
+
+// The piece or model folder a file of an older install is in.
+QString lookFolderOf(const QString &relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    int depth = parts.size() - 1;
+    if (parts.first() == QLatin1String("pl"))
+        depth = 4; // pl/<gender>_equip/pl<id>_<variant>/<piece>
+    else if (parts.first() == QLatin1String("wp"))
+        depth = parts.size() > 2 && parts.at(2) == QLatin1String("parts") ? 5 : 4; // wp/<type>[/parts]/<id>/mod
+    return parts.mid(0, qMin(depth, int(parts.size()) - 1)).join(QLatin1Char('/'));
+}
+
+} // namespace
+
+QList<InstalledLook> installedLooks(const QString &nativePc, Result &result)
+{
+    using namespace record;
+    QList<InstalledLook> list;
+    const QString root = cleanRoot(nativePc);
+    Record rec;
+    if (nativePc.isEmpty() || !load(root, rec, result))
+        return list;
+    QMap<QString, InstalledLook> byTarget;
+    for (auto it = rec.looks.constBegin(); it != rec.looks.constEnd(); ++it) {
+        InstalledLook look;
+        look.target = it.key();
+        look.lookKey = it.value().key;
+        look.lookName = it.value().name;
+        byTarget.insert(it.key(), look);
+    }
+    QStringList paths;
+    QVector<QString> targets;
+    for (auto it = rec.files.constBegin(); it != rec.files.constEnd(); ++it) {
+        if (it.value().pending || (it.value().size < 0 && it.value().backup))
+            continue; // not installed (yet), or only a kept original waiting to go back
+        QString target;
+        for (QString folder = parentOf(it.key()); !folder.isEmpty(); folder = parentOf(folder)) {
+            if (byTarget.contains(folder) && !byTarget.value(folder).lookKey.isEmpty()) {
+                target = folder;
+                break;
+            }
+        }
+        if (target.isEmpty()) {
+            target = lookFolderOf(it.key());
+            if (!byTarget.contains(target)) {
+                InstalledLook look;
+                look.target = target;
+                byTarget.insert(target, look);
+            }
+        }
+        paths << it.key();
+        targets << target;
+        ++byTarget[target].files;
+    }
+    // Which files the player changed: their content, read several at a time.
+    QVector<char> changed(paths.size(), 0);
+    char *const changedAt = changed.data();
+    forEachFileInParallel(int(paths.size()), [&](int index, QByteArray &) {
+        const QString &relative = paths.at(index);
+        changedAt[index] = isOurs(rec.files.value(relative), absolutePath(root, relative)) ? 0 : 1;
+    });
+    for (int i = 0; i < paths.size(); ++i) {
+        if (changed.at(i))
+            byTarget[targets.at(i)].changedFiles << paths.at(i);
+    }
+    for (const InstalledLook &look : std::as_const(byTarget)) {
+        if (look.files > 0)
+            list << look;
+    }
+    return list;
 }
 
 } // namespace gw

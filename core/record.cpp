@@ -260,6 +260,16 @@ bool parseRecord(const QByteArray &text, Record &record, QString &reason)
         }
         record.folders.insert(value.toString());
     }
+    const QJsonObject looks = top.value(QLatin1String("looks")).toObject();
+    for (auto it = looks.constBegin(); it != looks.constEnd(); ++it) {
+        if (!it.value().isObject() || !isCleanRelative(it.key())) {
+            reason = malformed;
+            return false;
+        }
+        const QJsonObject look = it.value().toObject();
+        record.looks.insert(it.key(), LookInfo{look.value(QLatin1String("key")).toString(),
+                                               look.value(QLatin1String("name")).toString()});
+    }
     const QJsonArray removing = top.value(QLatin1String("removing")).toArray();
     for (const QJsonValue &value : removing) {
         if (!value.isString() || !isCleanRelative(value.toString())) {
@@ -463,6 +473,19 @@ QByteArray recordText(const Record &record)
     }
     out += "    ],\n    \"format\": ";
     out += QByteArray::number(RecordFormat);
+    if (!record.looks.isEmpty()) {
+        out += ",\n    \"looks\": {\n";
+        for (auto it = record.looks.constBegin(); it != record.looks.constEnd(); ++it) {
+            out += "        \"";
+            appendJsonString(out, it.key());
+            out += "\": {\n            \"key\": \"";
+            appendJsonString(out, it.value().key);
+            out += "\",\n            \"name\": \"";
+            appendJsonString(out, it.value().name);
+            out += std::next(it) == record.looks.constEnd() ? "\"\n        }\n" : "\"\n        },\n";
+        }
+        out += "    }";
+    }
     if (!record.removing.isEmpty()) {
         out += ",\n    \"removing\": [\n";
         for (int i = 0; i < record.removing.size(); ++i) {
@@ -480,8 +503,18 @@ QByteArray recordText(const Record &record)
 // complete). Every write and the commit are checked: a short write (a full
 // disk) must not replace a good record with a cut one. An empty record is not
 // kept: the record file, the empty kept-originals tree and the record folder go away.
-bool save(const QString &root, const Record &record, Result &result)
+bool save(const QString &root, const Record &given, Result &result)
 {
+    // A look whose files are all gone is no longer installed.
+    Record record = given;
+    for (auto it = record.looks.begin(); it != record.looks.end();) {
+        const QString prefix = it.key() + QLatin1Char('/');
+        const auto first = record.files.lowerBound(prefix);
+        if (first == record.files.end() || !first.key().startsWith(prefix))
+            it = record.looks.erase(it);
+        else
+            ++it;
+    }
     const QString path = recordFilePath(root);
     QString reason;
     if (record.isEmpty()) {

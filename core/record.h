@@ -42,11 +42,19 @@ struct Entry
     Previous previous;
 };
 
+// The look installed in a target folder, as the window names it.
+struct LookInfo
+{
+    QString key;
+    QString name;
+};
+
 struct Record
 {
     QMap<QString, Entry> files; // relative to nativePC
     QSet<QString> folders;      // folders the installs created, relative to nativePC
     QStringList removing;       // folders whose removal has begun and not ended
+    QMap<QString, LookInfo> looks; // target folder -> the look installed there
     bool isEmpty() const { return files.isEmpty() && folders.isEmpty() && removing.isEmpty(); }
     bool interrupted() const;   // a pending entry or an unfinished removal
 };

@@ -18,7 +18,8 @@ Result recoverInterrupted(const QString &nativePc);
 
 // The install and the removal for a caller that holds the game folder's lock.
 
-Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget);
+Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget,
+                        const record::LookInfo *look = nullptr);
 Result removeInstalledHeld(const QString &nativePc, const QString &folder);
 
 namespace record {

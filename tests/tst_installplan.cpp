@@ -129,6 +129,8 @@ private Q_SLOTS:
     void sourceGoneAfterPlanning();
     void recordTextIsStandardJson();
     void emptyLookInstallsNothingAndKeepsTheEarlierOne();
+    void installedLooksFromTheRecord();
+    void installedLooksOfAnOlderRecord();
 };
 
 void TestInstallPlan::armorPiece_data()
@@ -467,6 +469,71 @@ void TestInstallPlan::emptyLookInstallsNothingAndKeepsTheEarlierOne()
     QCOMPARE(readFile(w.nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/f_helm004_0000.mod3")),
              QByteArray("m"));
     QVERIFY(gw::planInstall({w.dir.path() + QStringLiteral("/missing"), target, rule}).files.isEmpty());
+}
+
+void TestInstallPlan::installedLooksFromTheRecord()
+{
+    // Each look is listed once with its target and name; a look removed on
+    // its own goes from the list and the other stays; a file the player
+    // changed marks its look.
+    World w;
+    const QString look = w.dir.path() + QStringLiteral("/look");
+    QVERIFY(buildTree(look, {"mod/f_helm010_0000.mod3=m", "tex/t.tex=t"}).isEmpty());
+    const gw::RenameRule rule = gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false);
+    const QString helm = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    const QString arm = QStringLiteral("pl/m_equip/pl020_0010/arm");
+    QVERIFY(gw::installPlan(gw::planInstall({look, helm, rule, QStringLiteral("set:Anja"), QStringLiteral("Anja")}),
+                            w.nativePc).ok());
+    QVERIFY(gw::installPlan(gw::planInstall({look, arm, rule, QStringLiteral("mod:Fancy"), QStringLiteral("Fancy")}),
+                            w.nativePc).ok());
+    QVERIFY(writeFile(w.nativePc + QLatin1Char('/') + helm + QStringLiteral("/tex/t.tex"), "x")); // same size, new bytes
+
+    gw::Result result;
+    QList<gw::InstalledLook> looks = gw::installedLooks(w.nativePc, result);
+    QVERIFY(result.ok());
+    QCOMPARE(looks.size(), 2);
+    QCOMPARE(looks.at(0).target, helm); // sorted by target
+    QCOMPARE(looks.at(0).lookKey, QStringLiteral("set:Anja"));
+    QCOMPARE(looks.at(0).changedFiles, QStringList{helm + QStringLiteral("/tex/t.tex")});
+    QCOMPARE(looks.at(1).target, arm);
+    QCOMPARE(looks.at(1).lookKey, QStringLiteral("mod:Fancy"));
+    QCOMPARE(looks.at(1).lookName, QStringLiteral("Fancy"));
+    QCOMPARE(looks.at(1).files, 2);
+    QCOMPARE(looks.at(1).changedFiles, QStringList());
+
+    QVERIFY(gw::removeInstalled(w.nativePc, arm).ok());
+    looks = gw::installedLooks(w.nativePc, result);
+    QCOMPARE(looks.size(), 1);
+    QCOMPARE(looks.at(0).target, helm);
+    QVERIFY(!QFileInfo::exists(w.nativePc + QLatin1Char('/') + arm));
+}
+
+void TestInstallPlan::installedLooksOfAnOlderRecord()
+{
+    // A record written before looks were named: its files are grouped by the
+    // piece or model folder they are in.
+    World w;
+    const QString record = recordPath(w.nativePc);
+    const QByteArray text = R"({
+    "files": {
+        "pl/f_equip/pl004_0000/helm/mod/a.mod3": {"backup": false, "mtime": 1, "pending": false, "size": 1},
+        "pl/f_equip/pl004_0000/helm/tex/b.tex": {"backup": false, "mtime": 1, "pending": false, "size": 1},
+        "wp/bow/bow003/mod/bow003.mod3": {"backup": false, "mtime": 1, "pending": false, "size": 1},
+        "wp/two/parts/op_two012/mod/op_two012.mod3": {"backup": false, "mtime": 1, "pending": false, "size": 1}
+    },
+    "folders": [],
+    "format": 1
+}
+)";
+    QVERIFY(writeFile(record, text));
+    gw::Result result;
+    const QList<gw::InstalledLook> looks = gw::installedLooks(w.nativePc, result);
+    QVERIFY(result.ok());
+    QStringList targets;
+    for (const gw::InstalledLook &look : looks)
+        targets << look.target + QStringLiteral(" %1").arg(look.files);
+    QCOMPARE(targets, (QStringList{"pl/f_equip/pl004_0000/helm 2", "wp/bow/bow003/mod 1", "wp/two/parts/op_two012/mod 1"}));
+    QCOMPARE(readFile(record), text); // only read
 }
 
 QTEST_GUILESS_MAIN(TestInstallPlan)
