@@ -544,12 +544,12 @@ const BuiltinArmor kBuiltinArmors[] = {
      QT_TRANSLATE_NOOP("MainWindow", "Zorah Claws β"),
      QT_TRANSLATE_NOOP("MainWindow", "Zorah Spine β"),
      QT_TRANSLATE_NOOP("MainWindow", "Zorah Spurs β")},
-    {67, 0, 1, QT_TRANSLATE_NOOP("MainWindow", "Samurai Leyered Armor"),
-     QT_TRANSLATE_NOOP("MainWindow", "Samurai Leyered Headgear"),
-     QT_TRANSLATE_NOOP("MainWindow", "Samurai Leyered Mail"),
-     QT_TRANSLATE_NOOP("MainWindow", "Samurai Leyered Vambraces"),
-     QT_TRANSLATE_NOOP("MainWindow", "Samurai Leyered Coil"),
-     QT_TRANSLATE_NOOP("MainWindow", "Samurai Leyered Greaves")},
+    {67, 0, 1, QT_TRANSLATE_NOOP("MainWindow", "Samurai Layered Armor"),
+     QT_TRANSLATE_NOOP("MainWindow", "Samurai Layered Headgear"),
+     QT_TRANSLATE_NOOP("MainWindow", "Samurai Layered Mail"),
+     QT_TRANSLATE_NOOP("MainWindow", "Samurai Layered Vambraces"),
+     QT_TRANSLATE_NOOP("MainWindow", "Samurai Layered Coil"),
+     QT_TRANSLATE_NOOP("MainWindow", "Samurai Layered Greaves")},
 };
 
 } // namespace

@@ -197,10 +197,10 @@ void TestArmorCatalogue::builtinRows_data()
                                                               "Vaal Hazak " + QString(alpha) + " Vambraces",
                                                               "Vaal Hazak " + QString(alpha) + " Coil",
                                                               "Vaal Hazak " + QString(alpha) + " Greaves"};
-    QTest::newRow("last") << 88 << QStringLiteral("Samurai Leyered Armor") << 67 << 0 << 1
-                          << QStringList{"Samurai Leyered Headgear", "Samurai Leyered Mail",
-                                         "Samurai Leyered Vambraces", "Samurai Leyered Coil",
-                                         "Samurai Leyered Greaves"};
+    QTest::newRow("last") << 88 << QStringLiteral("Samurai Layered Armor") << 67 << 0 << 1
+                          << QStringList{"Samurai Layered Headgear", "Samurai Layered Mail",
+                                         "Samurai Layered Vambraces", "Samurai Layered Coil",
+                                         "Samurai Layered Greaves"};
 }
 
 // Each row as the table holds it and as the catalogue shows it: the entry at
@@ -262,7 +262,7 @@ void TestArmorCatalogue::typesAndSizes()
     }
     QCOMPARE(playable, 86);
     QCOMPARE(nonPlayable, (QStringList{"Underwear " + QString(alpha), "Underwear " + QString(beta),
-                                       QStringLiteral("Samurai Leyered Armor")}));
+                                       QStringLiteral("Samurai Layered Armor")}));
 }
 
 void TestArmorCatalogue::identifiersAndVariants()
@@ -407,7 +407,7 @@ void TestArmorCatalogue::modelFolderNames_data()
     QTest::newRow("beta variant") << "set:Anja " + QString(beta) << "pl020_0010";
     QTest::newRow("apostrophe and beta") << "set:Hunter's " + QString(beta) << "pl002_0010";
     QTest::newRow("three-digit identifier") << "set:Underwear " + QString(beta) << "pl501_0000";
-    QTest::newRow("last row") << "set:Samurai Leyered Armor" << "pl067_0000";
+    QTest::newRow("last row") << "set:Samurai Layered Armor" << "pl067_0000";
 }
 
 void TestArmorCatalogue::modelFolderNames()

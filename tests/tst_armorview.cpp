@@ -166,7 +166,7 @@ void TestArmorView::listTypeKeepsWornArmor_data()
     QTest::addColumn<int>("listType");
     QTest::addColumn<QStringList>("list"); // empty: not checked
     QTest::newRow("Non-playable") << 1
-                                  << QStringList{QStringLiteral("Samurai Leyered Armor"), QStringLiteral("Underwear α"),
+                                  << QStringList{QStringLiteral("Samurai Layered Armor"), QStringLiteral("Underwear α"),
                                                  QStringLiteral("Underwear β")};
     QTest::newRow("Mods") << 2 << QStringList{"Mod M"};
     QTest::newRow("Playable again") << 0 << QStringList();
