@@ -172,6 +172,7 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
         return -1;
     }
     QDir().mkpath(root + QStringLiteral("/cp"));
+    QDir().mkpath(game);
     settle();
 
     QVector<double> installTimes;
@@ -196,7 +197,8 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
                     return -1;
                 }
                 installTimes << t;
-                if (!clearFolder(game))
+                // The game folder stays, as a player's does; nativePC goes.
+                if (!clearFolder(nativePc))
                     return -1;
             } else {
                 const double t = timeCopy(look, cpDestination);
