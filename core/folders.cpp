@@ -96,4 +96,26 @@ QString nativePcFolder(const QString &gameFolder)
     return clean.endsWith(QLatin1Char('/')) ? clean + QStringLiteral("nativePC") : clean + QStringLiteral("/nativePC");
 }
 
+std::optional<Problem> unusableNativePc(const QString &nativePc)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(nativePc));
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString game = slash <= 0 ? clean.left(slash + 1) : clean.left(slash);
+    const GameFolderState state = checkGameFolder(game);
+    switch (state) {
+    case GameFolderState::NotSet:
+    case GameFolderState::NotAbsolute:
+    case GameFolderState::RootFolder:
+    case GameFolderState::IsNativePc:
+    case GameFolderState::InsideNativePc:
+        return Problem{ProblemKind::UnusableGameFolder, QDir::toNativeSeparators(game), QString(),
+                       QString::number(int(state))};
+    case GameFolderState::Ok:
+    case GameFolderState::Missing:
+    case GameFolderState::NotAFolder:
+        break; // the lock says what is wrong with a folder that is not there
+    }
+    return std::nullopt;
+}
+
 } // namespace gw

@@ -1,7 +1,11 @@
 #ifndef GARBWRIGHT_FOLDERS_H
 #define GARBWRIGHT_FOLDERS_H
 
+#include "core/result.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace gw {
 
@@ -35,6 +39,11 @@ QString absoluteGameFolder(const QString &folder);
 
 // The game's override folder inside the game folder.
 QString nativePcFolder(const QString &gameFolder);
+
+// Whether the core may change `nativePc`: the folder that holds it must be a
+// game folder the core accepts (absolute, not a root, not a nativePC or
+// inside one). Nothing when it may; otherwise the problem to report.
+std::optional<Problem> unusableNativePc(const QString &nativePc);
 
 } // namespace gw
 

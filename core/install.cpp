@@ -2,6 +2,7 @@
 
 #include "core/fileops.h"
 #include "core/hash.h"
+#include "core/folders.h"
 #include "core/lock.h"
 #include "core/parallel.h"
 #include "core/record.h"
@@ -118,6 +119,11 @@ Result installFiles(QList<InstallFile> files, const QString &nativePc, const QSt
 {
     if (nativePc.isEmpty())
         return installFilesHeld(files, nativePc, relativeTarget);
+    if (const auto unusable = unusableNativePc(nativePc)) {
+        Result refused;
+        refused.problems << *unusable;
+        return refused;
+    }
     const GameFolderLock lock(nativePc);
     if (!lock.isLocked()) {
         Result refused;

@@ -1,6 +1,7 @@
 // Planning a look's install and installing the plan.
 #include "core/pipeline.h"
 
+#include "core/folders.h"
 #include "core/lock.h"
 #include "core/parallel.h"
 #include "core/recovery.h"
@@ -51,13 +52,23 @@ struct Walked
 class LookWalker
 {
 public:
+    // No look comes near these: a walk that goes beyond them is not in a look.
+    static constexpr int MaxEntries = 200000;
+    static constexpr int MaxDepth = 32;
+
     LookWalker(const QString &top, QList<Walked> &entries, QStringList &skippedLinks)
         : topCanonical(QFileInfo(top).canonicalFilePath()), entries(entries), skippedLinks(skippedLinks)
     {
     }
 
+    bool tooBig = false;
+
     void walk(const QString &folder, const QString &relative, QStringList &ancestors)
     {
+        if (tooBig || ancestors.size() >= MaxDepth || entries.size() >= MaxEntries) {
+            tooBig = true;
+            return;
+        }
         const QDir dir(folder); // default sort: by name, ignoring case
         ancestors.append(QFileInfo(folder).canonicalFilePath());
         const QFileInfoList list = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
@@ -166,8 +177,12 @@ InstallPlan planInstall(const LookInstall &look)
 
     QList<Walked> entries;
     QStringList ancestors;
-    LookWalker(look.source, entries, plan.result.skippedLinks).walk(QFileInfo(look.source).absoluteFilePath(),
-                                                                    QString(), ancestors);
+    LookWalker walker(look.source, entries, plan.result.skippedLinks);
+    walker.walk(QFileInfo(look.source).absoluteFilePath(), QString(), ancestors);
+    if (walker.tooBig) {
+        plan.result.add(ProblemKind::LookTooBig, QDir::toNativeSeparators(look.source));
+        return plan;
+    }
     for (const QString &folder : look.rule.folders())
         renameIn(entries, folder, look.rule, plan.result);
 
@@ -206,6 +221,10 @@ Result installPlan(const InstallPlan &plan, const QString &nativePc)
     Result result;
     if (plan.files.isEmpty())
         return result;
+    if (const auto unusable = unusableNativePc(nativePc)) {
+        result.problems << *unusable;
+        return result;
+    }
     // One lock for both steps: no other Garbwright comes in between.
     const GameFolderLock lock(nativePc);
     if (!lock.isLocked()) {

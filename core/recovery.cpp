@@ -1,6 +1,7 @@
 #include "core/recovery.h"
 
 #include "core/hash.h"
+#include "core/folders.h"
 #include "core/lock.h"
 #include "core/testseam.h"
 
@@ -190,6 +191,10 @@ Result recoverInterrupted(const QString &nativePc)
     const QString root = cleanRoot(nativePc);
     if (nativePc.isEmpty() || !QFileInfo(recordFolderPath(root)).isDir() || recordFolderIsLink(root, result))
         return result;
+    if (const auto unusable = unusableNativePc(nativePc)) {
+        result.problems << *unusable;
+        return result;
+    }
     const GameFolderLock lock(nativePc);
     if (!lock.isLocked()) {
         result.problems << *lock.problem();

@@ -1,5 +1,6 @@
 #include "core/removal.h"
 
+#include "core/folders.h"
 #include "core/lock.h"
 #include "core/record.h"
 #include "core/recovery.h"
@@ -182,6 +183,11 @@ Result removeInstalled(const QString &nativePc, const QString &topFolder)
 {
     if (nativePc.isEmpty())
         return removeInstalledHeld(nativePc, topFolder);
+    if (const auto unusable = unusableNativePc(nativePc)) {
+        Result refused;
+        refused.problems << *unusable;
+        return refused;
+    }
     const GameFolderLock lock(nativePc);
     if (!lock.isLocked()) {
         Result refused;

@@ -29,6 +29,8 @@ enum class ProblemKind {
     UnsafeLink,           // path: the record folder or the kept-originals folder is a link
     KeptCopyLeft,         // path (the kept copy): an older copy of the player's file that could not go back
     RecordSetAside,       // path (the damaged record), other (where it was set aside)
+    LookTooBig,           // path (the look's folder): more entries or deeper than any look is
+    UnusableGameFolder,   // path (the game folder), other (the GameFolderState, as a number)
 };
 
 struct Problem

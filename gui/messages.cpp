@@ -239,6 +239,12 @@ QString describe(const Problem &problem)
         break;
     case ProblemKind::RecordSetAside:
         return Text::tr("The damaged install record %1 was set aside as %2.").arg(path, problem.other);
+    case ProblemKind::LookTooBig:
+        return Text::tr("The look's folder %1 holds far more than any look does (or leads through links without "
+                        "end), so nothing was installed. Check that the right folder was extracted or chosen.")
+            .arg(path);
+    case ProblemKind::UnusableGameFolder:
+        return describe(GameFolderState(problem.other.toInt()), path);
     }
     if (sentence.isEmpty())
         return path;

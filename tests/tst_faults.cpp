@@ -4,6 +4,7 @@
 // and a real full disk.
 
 #include "core/install.h"
+#include "core/pipeline.h"
 #include "core/record.h"
 #include "core/recovery.h"
 #include "core/removal.h"
@@ -142,6 +143,9 @@ private Q_SLOTS:
     void hiddenFileInAToolMadeFolderStays();
     void permissionDeniedForAPlainUser();
     void twoInstancesAtOnce();
+    void unusableGameFolders_data();
+    void unusableGameFolders();
+    void lookBeyondAnyLookIsRefused();
     void links_data();
     void links();
     void playersLinkComesBackAsALink();
@@ -481,6 +485,48 @@ void TestFaults::twoInstancesAtOnce()
     const gw::Result removed = game.remove();
     QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
     QCOMPARE(timedSnapshot(game.nativePc), before);
+}
+
+void TestFaults::unusableGameFolders_data()
+{
+    QTest::addColumn<QString>("nativePc"); // "<dir>" stands for a temporary folder
+    QTest::newRow("the root") << "/nativePC";
+    QTest::newRow("nativePC chosen as the game folder") << "<dir>/game/nativePC/nativePC";
+    QTest::newRow("a folder inside nativePC") << "<dir>/game/nativePC/pl/nativePC";
+    QTest::newRow("a relative game folder") << "game/nativePC";
+}
+
+void TestFaults::unusableGameFolders()
+{
+    // The core refuses to change a nativePC whose game folder cannot be one,
+    // whatever the window let through: nothing is written anywhere.
+    QFETCH(QString, nativePc);
+    Game game;
+    nativePc.replace(QStringLiteral("<dir>"), game.dir.path());
+    const auto before = timedSnapshot(game.dir.path());
+    const gw::Result installed = gw::installFiles(game.files(), nativePc, target);
+    const gw::Result removed = gw::removeInstalled(nativePc, QStringLiteral("pl"));
+    for (const gw::Result &result : {installed, removed}) {
+        QCOMPARE(result.problems.size(), 1);
+        QCOMPARE(result.problems.first().kind, gw::ProblemKind::UnusableGameFolder);
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/nativePC")) || QFileInfo(QStringLiteral("/nativePC")).isDir());
+    QCOMPARE(timedSnapshot(game.dir.path()), before);
+}
+
+void TestFaults::lookBeyondAnyLookIsRefused()
+{
+    // A look folder that goes deeper than any look (here 40 nested folders) is
+    // not walked to its end: the plan says so and holds nothing to install.
+    Game game;
+    QString deep = game.look;
+    for (int i = 0; i < 40; ++i)
+        deep += QStringLiteral("/d");
+    QVERIFY(writeFile(deep + QStringLiteral("/f.tex"), "deep"));
+    const gw::InstallPlan plan = gw::planInstall(
+        {game.look, target, gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)});
+    QVERIFY(plan.result.has(gw::ProblemKind::LookTooBig));
+    QVERIFY(plan.files.isEmpty());
 }
 
 void TestFaults::links_data()
