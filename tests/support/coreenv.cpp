@@ -59,6 +59,8 @@ void TestEnv::setCompleteFolders()
 {
     QDir().mkpath(extracted + QStringLiteral("/pl"));
     QDir().mkpath(extracted + QStringLiteral("/wp"));
+    // An empty stand-in for the game's program, by which the game folder is recognised.
+    writeFile(game + QStringLiteral("/MonsterHunterWorld.exe"), QByteArray());
     setSetting(QStringLiteral("MHWFolder"), game);
     setSetting(QStringLiteral("ExtractedFolder"), extracted);
 }

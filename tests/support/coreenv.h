@@ -30,8 +30,9 @@ public:
     QVariant setting(const QString &key) const;
     void removeSetting(const QString &key);
 
-    // Both folder settings pointing at a game folder and an extracted folder
-    // that holds "pl" and "wp": a start with no message.
+    // Both folder settings pointing at a game folder that holds an empty
+    // stand-in MonsterHunterWorld.exe and an extracted folder that holds "pl"
+    // and "wp": a start with no message.
     void setCompleteFolders();
 
     // The six placeholder images in the application's armors/ folder (widget
