@@ -4,7 +4,11 @@
 #include "core/folders.h"
 #include "core/model.h"
 #include "core/pipeline.h"
+#include "core/record.h"
+#include "core/recovery.h"
 #include "core/removal.h"
+#include "core/repair.h"
+#include "core/steam.h"
 #include "gui/armorpage.h"
 #include "gui/languagemenu.h"
 #include "gui/messages.h"
@@ -12,19 +16,126 @@
 #include "gui/weaponpage.h"
 #include "ui_mainwindow.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QUrl>
 
 namespace {
 
 const auto pickerOptions = QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks;
 const QString gap = QStringLiteral("\n\n");
 
-// Where a folder dialog opens: the folder chosen before, or the home folder.
-QString pickerStart(const QString &current)
+std::function<QStringList()> &steamRootsSource()
 {
-    return !current.isEmpty() && QFileInfo(current).isDir() ? current : QDir::homePath();
+    static std::function<QStringList()> source;
+    return source;
+}
+
+std::function<bool(const QUrl &)> &urlOpener()
+{
+    static std::function<bool(const QUrl &)> opener;
+    return opener;
+}
+
+QStringList currentSteamRoots()
+{
+    return steamRootsSource() ? steamRootsSource()() : gw::steamRoots();
+}
+
+// Where a folder dialog opens: the folder chosen before, else `fallback`, else the home folder.
+QString pickerStart(const QString &current, const QString &fallback = QString())
+{
+    if (!current.isEmpty() && QFileInfo(current).isDir())
+        return current;
+    if (!fallback.isEmpty() && QFileInfo(fallback).isDir())
+        return fallback;
+    return QDir::homePath();
+}
+
+// The bundled help page beside the program for each help link.
+QString bundledHelpPage(Settings::Link which)
+{
+    switch (which) {
+    case Settings::Link::WeaponTutorial:
+        return QStringLiteral("weapons.html");
+    case Settings::Link::ModsTutorial:
+        return QStringLiteral("mods.html");
+    case Settings::Link::ToolPage:
+    case Settings::Link::ArmorTutorial:
+    case Settings::Link::ArmorTutorialNoLayered:
+        break;
+    }
+    return QStringLiteral("armor.html");
+}
+
+QString helpPagePath(const QString &page)
+{
+    return gw::applicationFolder() + QStringLiteral("/help/") + page;
+}
+
+// The configured address of a help link, or the bundled page beside the program.
+QString helpAddress(const Settings &settings, Settings::Link which)
+{
+    const QString configured = settings.link(which);
+    if (!configured.isEmpty())
+        return configured;
+    return QUrl::fromLocalFile(helpPagePath(bundledHelpPage(which))).toString();
+}
+
+// The files kept aside for the installed files: the player's own files that
+// were in their place.
+int keptAsideCount(const QString &nativePc, const QStringList &installed)
+{
+    const QString root = gw::record::cleanRoot(nativePc);
+    int count = 0;
+    for (const QString &relative : installed) {
+        const QFileInfo kept(gw::record::backupPath(root, relative));
+        if (kept.exists() || kept.isSymLink())
+            ++count;
+    }
+    return count;
+}
+
+QString backupFolder(const QString &nativePc)
+{
+    return QDir::toNativeSeparators(gw::record::backupRoot(gw::record::cleanRoot(nativePc)));
+}
+
+// "pl/f_equip/pl004_0000/helm" -> its parts.
+struct ArmorTarget
+{
+    bool valid = false;
+    bool female = false;
+    QString modelFolder;
+    const gw::PieceInfo *piece = nullptr;
+};
+
+ArmorTarget parseArmorTarget(const QString &target)
+{
+    ArmorTarget out;
+    const QStringList parts = target.split(QLatin1Char('/'));
+    if (parts.size() != 4 || parts.at(0) != QLatin1String("pl"))
+        return out;
+    if (parts.at(1) == QLatin1String("f_equip"))
+        out.female = true;
+    else if (parts.at(1) != QLatin1String("m_equip"))
+        return out;
+    out.modelFolder = parts.at(2);
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        if (parts.at(3) == QLatin1String(info.gameFolder))
+            out.piece = &info;
+    }
+    out.valid = out.piece != nullptr;
+    return out;
 }
 
 QStringList nativePaths(const QStringList &paths)
@@ -43,22 +154,51 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
 
-    ui->lineEditMhwFolder->setText(settings.gameFolder());
-    ui->lineEditExtracted->setText(settings.extractedFolder());
+    // The window's content scrolls when the window is smaller than it, so that
+    // the window fits small screens and can be resized freely.
+    QWidget *content = takeCentralWidget();
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollAreaWindow"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    setCentralWidget(scroll);
+
+    ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(settings.gameFolder()));
+    ui->lineEditExtracted->setText(QDir::toNativeSeparators(settings.extractedFolder()));
 
     ArmorPage *armors = armorPage();
     WeaponPage *weapons = weaponPage();
     weapons->hide();
     ui->comboBoxWeaponType->hide();
 
-    // Link targets come from the settings; with none configured the texts show without a link.
+    // Link targets come from the settings; without one a help link opens the
+    // page bundled beside the program. The tool page has no bundled page.
     armors->setToolPageLink(settings.link(Settings::Link::ToolPage));
     armors->setVersionText(QStringLiteral("Garbwright ") + QStringLiteral(GARBWRIGHT_VERSION));
     armors->setCreditVisible(settings.language() != QLatin1String("en"));
-    weapons->setTutorialLink(settings.link(Settings::Link::WeaponTutorial));
+    weapons->setTutorialLink(helpAddress(settings, Settings::Link::WeaponTutorial));
 
     languageMenu = new LanguageMenu(ui->menuLanguage, settings, this);
     messageBox.setWindowTitle(tr("Information"));
+    // Links in the box open through openLink, as every help link does.
+    if (auto *label = messageBox.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        label->setOpenExternalLinks(false);
+        connect(label, &QLabel::linkActivated, this, &MainWindow::openLink);
+    }
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->openExternalLinks()) {
+            label->setOpenExternalLinks(false);
+            connect(label, &QLabel::linkActivated, this, &MainWindow::openLink);
+        }
+    }
+
+    QTreeWidget *installed = ui->treeWidgetInstalled;
+    installed->header()->setStretchLastSection(true);
+    connect(installed, &QTreeWidget::itemSelectionChanged, this, [this] {
+        ui->pushButtonRemoveSelected->setEnabled(!ui->treeWidgetInstalled->selectedItems().isEmpty());
+    });
+    connect(ui->pushButtonRemoveSelected, &QPushButton::clicked, this, &MainWindow::removeSelected);
 
     connect(ui->comboBoxType, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::modeChanged);
     connect(ui->comboBoxArmorType, qOverload<int>(&QComboBox::currentIndexChanged), armors,
@@ -80,10 +220,29 @@ MainWindow::MainWindow(QWidget *parent)
     connect(weapons, &WeaponPage::refilled, this, &MainWindow::weaponListsRefilled);
 
     checkFoldersAtStart();
-    adjustSize();
+    recoverAtStart();
+    refreshInstalled();
+
+    // The whole content when the screen has room for it, else the screen's
+    // room; the content scrolls in a smaller window.
+    QSize wanted = content->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+    wanted.rheight() += menuBar()->sizeHint().height();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(wanted);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setSteamRootsSource(std::function<QStringList()> source)
+{
+    steamRootsSource() = std::move(source);
+}
+
+void MainWindow::setUrlOpener(std::function<bool(const QUrl &)> opener)
+{
+    urlOpener() = std::move(opener);
+}
 
 ArmorPage *MainWindow::armorPage() const
 {
@@ -97,6 +256,7 @@ WeaponPage *MainWindow::weaponPage() const
 
 void MainWindow::modeChanged(int mode)
 {
+    // The window keeps its size: the content scrolls or has room to spare.
     const bool weapons = mode == 1;
     ui->widgetArmors->setHidden(weapons);
     ui->comboBoxArmorType->setHidden(weapons);
@@ -106,7 +266,14 @@ void MainWindow::modeChanged(int mode)
         ui->widgetWeapons->hideHelp();
         ui->widgetWeapons->refill();
     }
-    adjustSize();
+}
+
+bool MainWindow::ask(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, tr("Information"), text, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::showMessage(const QString &text, Qt::TextFormat format, const QString &details)
@@ -122,13 +289,37 @@ void MainWindow::showMessage(const QString &text, Qt::TextFormat format, const Q
 
 void MainWindow::pickGameFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select MHW Folder"),
-                                                             pickerStart(settings.gameFolder()), pickerOptions);
-    // A cancelled dialog gives an empty path: keep what was chosen before.
-    if (folder.isEmpty())
-        return;
-    ui->lineEditMhwFolder->setText(folder);
-    settings.setGameFolder(folder);
+    chooseGameFolder(pickerStart(settings.gameFolder(), gw::likeliestGameParent(currentSteamRoots())));
+}
+
+// Opens the game folder picker at `start` until a folder holding the game is
+// chosen or the picker is cancelled; true when one was chosen and stored.
+bool MainWindow::chooseGameFolder(const QString &start)
+{
+    QString at = start;
+    for (;;) {
+        const QString picked = QFileDialog::getExistingDirectory(this, tr("Select MHW Folder"), at, pickerOptions);
+        // A cancelled dialog gives an empty path: keep what was chosen before.
+        if (picked.isEmpty())
+            return false;
+        const QString folder = gw::absoluteGameFolder(picked);
+        const gw::GameFolderState state = gw::checkGameFolder(folder);
+        if (state == gw::GameFolderState::Ok && gw::isGameFolder(folder)) {
+            ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(folder));
+            settings.setGameFolder(folder);
+            refreshInstalled();
+            return true;
+        }
+        QString text = tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
+                          "changed.")
+                           .arg(QDir::toNativeSeparators(folder), gw::gameProgramName());
+        if (state != gw::GameFolderState::Ok)
+            text = gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.");
+        showMessage(text + gap
+                    + tr("Choose the folder that holds %1 (the game's own folder, not nativePC inside it).")
+                          .arg(gw::gameProgramName()));
+        at = QFileInfo(folder).isDir() ? folder : start;
+    }
 }
 
 void MainWindow::pickExtractedFolder()
@@ -138,7 +329,7 @@ void MainWindow::pickExtractedFolder()
                                           pickerStart(settings.extractedFolder()), pickerOptions);
     if (folder.isEmpty())
         return;
-    ui->lineEditExtracted->setText(folder);
+    ui->lineEditExtracted->setText(QDir::toNativeSeparators(folder));
     settings.setExtractedFolder(folder);
     reportExtractedContents(folder);
 }
@@ -146,26 +337,61 @@ void MainWindow::pickExtractedFolder()
 void MainWindow::checkFoldersAtStart()
 {
     if (settings.gameFolder().isEmpty()) {
-        showMessage(tr("Please select your monster hunter world setup location") + gap
-                    + tr("(the folder where is MonsterHunterWorld.exe located)") + gap
-                    + tr("it's C:\\Program Files (x86)\\Steam\\steamapps\\common\\Monster Hunter World if you "
-                         "didn't change it"));
-        pickGameFolder();
+        const QStringList roots = currentSteamRoots();
+        const QString found = gw::findGameFolder(roots);
+        if (!found.isEmpty()) {
+            settings.setGameFolder(found);
+            ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(found));
+            showMessage(tr("Garbwright found Monster Hunter World in %1 and will install looks there.")
+                            .arg(QDir::toNativeSeparators(found))
+                        + gap
+                        + tr("To use another folder, press the \"...\" button under \"Monster Hunter World "
+                             "folder\"."));
+        } else {
+            QString text = tr("Please select your monster hunter world setup location") + gap
+                           + tr("(the folder where is MonsterHunterWorld.exe located)");
+#ifdef Q_OS_WIN
+            text += gap
+                    + tr("it's C:\\Program Files (x86)\\Steam\\steamapps\\common\\Monster Hunter World if "
+                         "you didn't change it");
+#else
+            text += gap
+                    + tr("With Steam it is the folder \"steamapps/common/Monster Hunter World\" in your Steam "
+                         "library.");
+#endif
+            showMessage(text);
+            pickGameFolder();
+        }
     }
-    reportExtractedContents(settings.extractedFolder());
+    if (settings.extractedFolder().isEmpty())
+        askForExtractedFolder();
+    else
+        reportExtractedContents(settings.extractedFolder());
+}
+
+void MainWindow::askForExtractedFolder()
+{
+    showMessage(tr("Now choose your extracted chunk folder: the folder into which you extracted the game's pl "
+                   "(armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the "
+                   "looks from there."));
+    const QString before = settings.extractedFolder();
+    pickExtractedFolder();
+    // Cancelled: say what is missing and what to do.
+    if (settings.extractedFolder() == before)
+        reportExtractedContents(before);
 }
 
 void MainWindow::reportExtractedContents(const QString &folder)
 {
     const gw::ExtractedContents contents = gw::checkExtractedFolder(folder);
-    const QString sameFolder = tr("put the PL and WP folders in the same folder near each others");
+    const QString sameFolder = tr("put the PL and WP folders in the same folder next to each other");
     const QString tutorial = tr("look on the nexus mod page for a tutorial on how to do that");
     if (!contents.armors && contents.weapons) {
-        showMessage(tr("Your chunk folder contain only weapons files so you won't be able to transmog armors") + gap
+        showMessage(tr("Your chunk folder contains only weapon files so you won't be able to transmog armors") + gap
                     + tr("If you want to transmog armors you need to extract the armors chunk from your game") + gap
                     + sameFolder + gap + tutorial);
     } else if (contents.armors && !contents.weapons) {
-        showMessage(tr("Your chunk folder contain only armors files so you won't be able to transmog weapons") + gap
+        showMessage(tr("Your chunk folder contains only armor files so you won't be able to transmog weapons") + gap
                     + tr("If you want to transmog weapons you need to extract the weapons folder from your game")
                     + gap + sameFolder + gap + tutorial);
     } else if (!contents.armors && !contents.weapons) {
@@ -216,6 +442,199 @@ QString MainWindow::extractedFolderForInstall()
     return folder;
 }
 
+void MainWindow::recoverAtStart()
+{
+    const QString game = settings.gameFolder();
+    if (gw::checkGameFolder(game) != gw::GameFolderState::Ok)
+        return;
+    const QString nativePc = gw::nativePcFolder(game);
+    const QString root = gw::record::cleanRoot(nativePc);
+    if (!QFileInfo(gw::record::recordFolderPath(root)).isDir())
+        return;
+
+    // What the record says was under way before the recovery runs.
+    gw::record::Record before;
+    gw::Result readResult;
+    const bool readable = gw::record::load(root, before, readResult);
+    int pendingFiles = 0;
+    for (const gw::record::Entry &entry : std::as_const(before.files))
+        pendingFiles += entry.pending ? 1 : 0;
+    const QStringList removals = before.removing;
+
+    gw::WaitCursor wait;
+    const gw::Result result = gw::recoverInterrupted(nativePc);
+    wait.release();
+
+    if (result.has(gw::ProblemKind::RecordUnreadable)) {
+        offerRepair(result, nativePc);
+        return;
+    }
+    if (!readable || (pendingFiles == 0 && removals.isEmpty() && result.ok() && result.keptCopies.isEmpty()))
+        return;
+
+    QStringList parts;
+    if (pendingFiles > 0)
+        parts << tr("An install was interrupted the last time (%n file(s) under way). Garbwright undid it, so "
+                    "the game folder is as it was before that install.",
+                    nullptr, pendingFiles);
+    for (const QString &folder : removals)
+        parts << tr("A removal from nativePC/%1 was interrupted the last time. Garbwright finished it.").arg(folder);
+    if (!result.keptCopies.isEmpty())
+        parts << keptCopiesText(result.keptCopies);
+    gw::Summary summary;
+    if (!result.ok()) {
+        summary = gw::summarize(result);
+        parts << tr("Some files could not be sorted out:") + QLatin1Char('\n') + summary.text;
+    }
+    showMessage(parts.join(gap), Qt::PlainText, summary.details);
+}
+
+QString MainWindow::keptCopiesText(const QStringList &keptCopies) const
+{
+    return tr("These older copies of your own files stay in %1; look at them and delete them when you no longer "
+              "need them:",
+              nullptr, keptCopies.size())
+               .arg(backupFolder(gw::nativePcFolder(settings.gameFolder())))
+           + QLatin1Char('\n') + gw::shortList(keptCopies);
+}
+
+bool MainWindow::offerRepair(const gw::Result &result, const QString &nativePc)
+{
+    if (!result.has(gw::ProblemKind::RecordUnreadable))
+        return false;
+    QString damaged;
+    QString reason;
+    for (const gw::Problem &problem : result.problems) {
+        if (problem.kind == gw::ProblemKind::RecordUnreadable) {
+            damaged = problem.path;
+            reason = problem.reason;
+            break;
+        }
+    }
+    QString question = tr("Garbwright's install record %1 cannot be read").arg(damaged);
+    question += reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (") + reason + QStringLiteral(").");
+    question += QLatin1Char(' ')
+                + tr("Until it is set aside, nothing can be installed or removed in this game folder.") + gap
+                + tr("Set the damaged record aside and put back your own files that Garbwright kept? The files it "
+                     "installed stay in the game folder as they are; you can delete them yourself.");
+    if (!ask(question))
+        return false;
+
+    gw::WaitCursor wait;
+    const gw::Result repair = gw::repairDamagedRecord(nativePc);
+    wait.release();
+
+    QStringList parts;
+    QString setAside;
+    for (const gw::Problem &problem : repair.problems) {
+        if (problem.kind == gw::ProblemKind::RecordSetAside)
+            setAside = problem.other;
+    }
+    if (!setAside.isEmpty())
+        parts << tr("The damaged record was set aside as %1. Installs and removals work again.").arg(setAside);
+    parts << tr("%n of your own file(s) were put back.", nullptr, repair.restoredFiles);
+    if (!repair.keptCopies.isEmpty())
+        parts << keptCopiesText(repair.keptCopies);
+
+    gw::Result others;
+    for (const gw::Problem &problem : repair.problems) {
+        if (problem.kind != gw::ProblemKind::RecordSetAside && problem.kind != gw::ProblemKind::KeptCopyLeft)
+            others.problems << problem;
+    }
+    QStringList details;
+    if (!others.ok()) {
+        const gw::Summary summary = gw::summarize(others);
+        parts << tr("Some files could not be sorted out:") + QLatin1Char('\n') + summary.text;
+    }
+    details = gw::describe(repair);
+    details << repair.keptCopies;
+    showMessage(parts.join(gap), Qt::PlainText, details.join(QLatin1Char('\n')));
+    refreshInstalled();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Installed looks
+
+void MainWindow::refreshInstalled()
+{
+    QTreeWidget *tree = ui->treeWidgetInstalled;
+    tree->clear();
+    ui->pushButtonRemoveSelected->setEnabled(false);
+    const QString game = settings.gameFolder();
+    if (gw::checkGameFolder(game) != gw::GameFolderState::Ok)
+        return;
+    gw::Result result;
+    const QList<gw::InstalledLook> looks = gw::installedLooks(gw::nativePcFolder(game), result);
+    const gw::ArmorCatalogue &armors = armorPage()->catalogue();
+    const gw::WeaponCatalogue &weapons = weaponPage()->catalogue();
+
+    for (const gw::InstalledLook &look : looks) {
+        QString worn;
+        QString where;
+        QString lookName;
+        const ArmorTarget armor = parseArmorTarget(look.target);
+        if (armor.valid) {
+            const gw::Piece piece = armor.piece->piece;
+            for (const gw::ArmorEntry &entry : armors.entries()) {
+                if (!entry.isMod() && entry.modelFolderName() == armor.modelFolder && entry.hasPiece(piece)) {
+                    worn = entry.pieceName(piece);
+                    break;
+                }
+            }
+            if (worn.isEmpty())
+                worn = armor.modelFolder;
+            where = (armor.female ? tr("Female %1") : tr("Male %1")).arg(gw::pieceLabel(piece));
+            if (const gw::ArmorEntry *entry = armors.find(look.lookKey))
+                lookName = entry->hasPiece(piece) ? entry->pieceName(piece) : entry->name;
+        } else if (look.target.startsWith(QLatin1String("wp/")) && look.target.endsWith(QLatin1String("/mod"))) {
+            const QString folder = look.target.mid(2, look.target.size() - 5);
+            const gw::WeaponEntry *target = weapons.find(folder);
+            worn = target ? target->name : folder;
+            where = target && target->part ? tr("Weapon part") : tr("Weapon");
+            if (const gw::WeaponEntry *entry = weapons.find(look.lookKey))
+                lookName = entry->name;
+        } else {
+            worn = look.target;
+        }
+        if (lookName.isEmpty())
+            lookName = !look.lookName.isEmpty() ? look.lookName : tr("(not recorded)");
+
+        auto *item = new QTreeWidgetItem(tree, {worn, where, lookName});
+        item->setData(0, Qt::UserRole, look.target);
+        item->setToolTip(0, QStringLiteral("nativePC/") + look.target);
+        if (!look.changedFiles.isEmpty()) {
+            item->setText(3, tr("%n file(s)", nullptr, look.changedFiles.size()));
+            const QString tip = tr("You changed these files after Garbwright installed them; a removal leaves "
+                                   "them in place:")
+                                + QLatin1Char('\n') + gw::shortList(nativePaths(look.changedFiles));
+            for (int column = 0; column < 4; ++column)
+                item->setToolTip(column, tip);
+            QFont font = item->font(0);
+            font.setItalic(true);
+            for (int column = 0; column < 4; ++column)
+                item->setFont(column, font);
+        }
+    }
+    for (int column = 0; column < 3; ++column)
+        tree->resizeColumnToContents(column);
+}
+
+void MainWindow::removeSelected()
+{
+    const QList<QTreeWidgetItem *> selected = ui->treeWidgetInstalled->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString target = selected.first()->data(0, Qt::UserRole).toString();
+    const QString game = gameFolderForChange();
+    if (game.isEmpty())
+        return;
+    gw::WaitCursor wait;
+    const gw::Result result = gw::removeInstalled(gw::nativePcFolder(game), target);
+    wait.release();
+    showRemoval(result, target);
+}
+
 // ---------------------------------------------------------------------------
 // Installs and removal
 
@@ -263,6 +682,9 @@ void MainWindow::transmogArmor()
         return label + QStringLiteral(": ") + summary.text;
     };
     int installed = 0;
+    gw::Result all;
+    QStringList pieceLines;
+    QStringList written;
     for (const gw::PieceInfo &info : gw::pieceTable()) {
         const gw::ArmorEntry *look = armors->chosenLook(info.piece);
         if (!look)
@@ -297,8 +719,9 @@ void MainWindow::transmogArmor()
 
         const QString target = QStringLiteral("pl/") + targetGender + QStringLiteral("_equip/")
                                + worn->modelFolderName() + QLatin1Char('/') + QLatin1String(info.gameFolder);
-        const gw::InstallPlan plan = gw::planInstall(
-            {source, target, gw::RenameRule::armorPiece(worn->idText(), worn->variantText(), swap)});
+        const gw::InstallPlan plan =
+            gw::planInstall({source, target, gw::RenameRule::armorPiece(worn->idText(), worn->variantText(), swap),
+                             look->key, look->untranslatedName});
         if (!plan.ok()) {
             QString failure = pieceProblems(label, plan.result);
             if (plan.result.has(gw::ProblemKind::RenameCollision))
@@ -314,21 +737,67 @@ void MainWindow::transmogArmor()
             continue;
         }
         const gw::Result result = gw::installPlan(plan, nativePc);
-        if (!result.ok())
+        all.merge(result);
+        if (!result.ok()) {
             failures << pieceProblems(label, result);
-        else
+        } else {
             ++installed;
+            pieceLines << tr("%1: %2 → %3")
+                              .arg(label, look->hasPiece(info.piece) ? look->pieceName(info.piece) : look->name,
+                                   worn->pieceName(info.piece));
+            written << result.installedFiles;
+        }
     }
     wait.release();
+    refreshInstalled();
 
+    if (all.has(gw::ProblemKind::RecordUnreadable) && offerRepair(all, nativePc))
+        return;
     if (failures.isEmpty()) {
-        showMessage(tr("Done"));
+        showMessage(installSummary(pieceLines, written, all.keptCopies, nativePc), Qt::PlainText,
+                    fileList(written));
         return;
     }
     QString text = tr("Not every piece could be transmogged:") + gap + gw::shortList(failures);
     if (installed > 0)
-        text += gap + tr("The other chosen pieces were installed.");
+        text += gap + installSummary(pieceLines, written, all.keptCopies, nativePc,
+                                     tr("The other chosen pieces were installed."));
+    else if (!all.keptCopies.isEmpty())
+        text += gap + keptCopiesText(all.keptCopies);
+    if (!written.isEmpty())
+        details << fileList(written);
     showMessage(text, Qt::PlainText, details.join(gap));
+}
+
+QString MainWindow::installSummary(const QStringList &lines, const QStringList &written,
+                                   const QStringList &keptCopies, const QString &nativePc,
+                                   const QString &headline) const
+{
+    QString text = headline.isEmpty() ? tr("Done") : headline;
+    if (!lines.isEmpty())
+        text += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    if (written.isEmpty())
+        return text;
+    text += gap + tr("%n file(s) written to the game folder.", nullptr, written.size());
+    const int kept = keptAsideCount(nativePc, written);
+    if (kept > 0)
+        text += QLatin1Char(' ')
+                + tr("%n of your own file(s) that were in the way are kept aside in %1 and are put back when you "
+                     "remove the look.",
+                     nullptr, kept)
+                      .arg(backupFolder(nativePc));
+    if (!keptCopies.isEmpty())
+        text += gap + keptCopiesText(keptCopies);
+    return text;
+}
+
+QString MainWindow::fileList(const QStringList &written) const
+{
+    QStringList lines;
+    lines << tr("Files written:");
+    for (const QString &file : written)
+        lines << QDir::toNativeSeparators(QStringLiteral("nativePC/") + file);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void MainWindow::transmogWeapon(bool part)
@@ -363,13 +832,17 @@ void MainWindow::transmogWeapon(bool part)
     const gw::RenameRule rule = part
         ? gw::RenameRule::weaponPart(desired.fileId, target.fileId, desired.companionId(), target.companionId())
         : gw::RenameRule::weaponModel(desired.fileId, target.fileId, desired.companionId(), target.companionId());
-    const gw::InstallPlan plan =
-        gw::planInstall({source, QStringLiteral("wp") + target.folder + QStringLiteral("mod"), rule});
+    const gw::InstallPlan plan = gw::planInstall(
+        {source, QStringLiteral("wp") + target.folder + QStringLiteral("mod"), rule, desired.key, desired.untranslatedName});
     gw::Result result = plan.result;
+    const QString nativePc = gw::nativePcFolder(game);
     if (plan.ok() && !plan.files.isEmpty())
-        result.merge(gw::installPlan(plan, gw::nativePcFolder(game)));
+        result.merge(gw::installPlan(plan, nativePc));
     wait.release();
+    refreshInstalled();
 
+    if (result.has(gw::ProblemKind::RecordUnreadable) && offerRepair(result, nativePc))
+        return;
     if (!result.ok()) {
         const gw::Summary summary = gw::summarize(result);
         QString text = tr("\"%1\" could not be installed over \"%2\":").arg(desired.name, target.name)
@@ -384,7 +857,8 @@ void MainWindow::transmogWeapon(bool part)
 
     QString text = plan.files.isEmpty()
         ? tr("The folder %1 holds no files, so nothing was installed.").arg(QDir::toNativeSeparators(source))
-        : tr("Done");
+        : installSummary({tr("%1 → %2").arg(desired.name, target.name)}, result.installedFiles, result.keptCopies,
+                         nativePc);
     QStringList leftOut = result.leftOut;
     leftOut.removeDuplicates();
     if (!leftOut.isEmpty()) {
@@ -394,17 +868,31 @@ void MainWindow::transmogWeapon(bool part)
                       .arg(target.name, desired.name)
                 + QLatin1Char('\n') + gw::shortList(nativePaths(leftOut));
     }
-    showMessage(text);
+    showMessage(text, Qt::PlainText, result.installedFiles.isEmpty() ? QString() : fileList(result.installedFiles));
 }
 
 void MainWindow::removeApplied(const QString &topFolder)
 {
+    const QString question = topFolder == QLatin1String("wp")
+        ? tr("Remove every weapon look Garbwright installed? Your own files it kept aside are put back.")
+        : tr("Remove every armor look Garbwright installed? Your own files it kept aside are put back.");
+    if (!ask(question))
+        return;
     const QString game = gameFolderForChange();
     if (game.isEmpty())
         return;
     gw::WaitCursor wait;
     const gw::Result result = gw::removeInstalled(gw::nativePcFolder(game), topFolder);
     wait.release();
+    showRemoval(result, topFolder);
+}
+
+void MainWindow::showRemoval(const gw::Result &result, const QString &folder)
+{
+    refreshInstalled();
+    const QString nativePc = gw::nativePcFolder(settings.gameFolder());
+    if (result.has(gw::ProblemKind::RecordUnreadable) && offerRepair(result, nativePc))
+        return;
 
     QString text;
     gw::Summary summary;
@@ -418,11 +906,13 @@ void MainWindow::removeApplied(const QString &topFolder)
         text += gap + tr("These files were changed after Garbwright installed them, so they were left in place:")
                 + QLatin1Char('\n') + gw::shortList(result.keptChanged);
     }
+    if (!result.keptCopies.isEmpty())
+        text += gap + keptCopiesText(result.keptCopies);
     if (result.foreignFilesLeft > 0) {
         text += gap
                 + tr("%n file(s) under nativePC/%1 were not installed by Garbwright and were left in place.",
                      nullptr, result.foreignFilesLeft)
-                      .arg(topFolder);
+                      .arg(folder);
     }
     showMessage(text, Qt::PlainText, summary.details);
 }
@@ -436,7 +926,7 @@ void MainWindow::showArmorHelp()
     const QString linkStyle = QStringLiteral("\"><span style=\" text-decoration: underline; color:#0000ff;\">");
     const QString text =
         QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">1)")
-        + tr("First things first you need to select the target armor eather by chosing a full set on target box "
+        + tr("First things first you need to select the target armor either by choosing a full set on target box "
              "or each piece of armor you want the skin to be replace on the right side")
         + QStringLiteral(".</span></p><p><span style=\" font-size:9pt;\">")
         + tr("I recommend using setting target to Samurai Layered Armor it make life easier if you have it.") + p
@@ -444,27 +934,41 @@ void MainWindow::showArmorHelp()
              "Preview).")
         + p
         + tr("If you want to replace the skin of an Alpha or Beta armor part and it doesn't have the Alpha or "
-             "Beta version on the targeted list, just use the normal low rank version for exemple: ")
+             "Beta version on the targeted list, just use the normal low rank version for example: ")
         + p
         + tr("My character wear Odogaron Alpha helmet I want to replace it with Nergigante Beta helmet skin, in "
              "targeted armor select Odogaron, the skin will be applied to both Odogaron Low Rank and Odogaron "
              "Alpha armor.")
         + p
-        + tr("The same apply for the armors that doesn't have Alpha and Beta for exemple replacing Jagras skin "
+        + tr("The same apply for the armors that doesn't have Alpha and Beta for example replacing Jagras skin "
              "will replace all the Low rank and High rank Jagras armors.")
         + p
         + tr("2)Chose the armor on left and pick any piece you want you can combine different armors parts.") + p
         + tr("3)Once you have all the parts you want on the transmog preview hit Transmog and you done!") + p
-        + tr("To see the change you need to unequipe and equipe the targeted armor.")
+        + tr("To see the change you need to unequip and equip the targeted armor.")
         + QStringLiteral("</span></p><p><a href=\"")
-        + settings.link(Settings::Link::ArmorTutorial).toHtmlEscaped() + linkStyle
+        + helpAddress(settings, Settings::Link::ArmorTutorial).toHtmlEscaped() + linkStyle
         + tr("Tutorial using the samurai layered armor") + QStringLiteral("</span></a></p><p><a href=\"")
-        + settings.link(Settings::Link::ArmorTutorialNoLayered).toHtmlEscaped() + linkStyle
+        + helpAddress(settings, Settings::Link::ArmorTutorialNoLayered).toHtmlEscaped() + linkStyle
         + tr("Tutorial without using samurai layered armor set")
         + QStringLiteral("</span></a></p></body></html><p>")
         + tr("If you tick the gender swap checkbox the transmog will apply to the opposite gender.")
         + QStringLiteral("</p>");
     showMessage(gw::stripEmptyLinks(text), Qt::RichText);
+}
+
+void MainWindow::openLink(const QString &link)
+{
+    const QUrl url(link);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        showMessage(tr("The help page %1 is missing beside the program. Unpack Garbwright again to get it back.")
+                        .arg(QDir::toNativeSeparators(url.toLocalFile())));
+        return;
+    }
+    const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        showMessage(tr("Could not open %1. Open it in your web browser yourself.")
+                        .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : link));
 }
 
 void MainWindow::showModsListEmpty()
@@ -473,7 +977,7 @@ void MainWindow::showModsListEmpty()
         tr("<html><head/><body><p><span style=\" font-size:10pt;\">Looks like your mods list is "
            "empty.</span></p><p><span style=\" font-size:10pt;\">In order to install mods follow </span><a "
            "href=\"")
-        + settings.link(Settings::Link::ModsTutorial).toHtmlEscaped()
+        + helpAddress(settings, Settings::Link::ModsTutorial).toHtmlEscaped()
         + tr("\"><span style=\" font-size:10pt; text-decoration: underline; color:#0000ff;\">This "
              "Video</span></a></p></body></html>");
     showMessage(gw::stripEmptyLinks(html), Qt::RichText);

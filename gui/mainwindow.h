@@ -6,12 +6,19 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ArmorPage;
 class LanguageMenu;
+class QUrl;
 class WeaponPage;
+
+namespace gw {
+struct Result;
+}
 
 namespace Ui {
 class MainWindow;
@@ -31,6 +38,16 @@ public:
     ArmorPage *armorPage() const;
     WeaponPage *weaponPage() const;
 
+    // Where the first start looks for Steam (gw::steamRoots() unless set) and
+    // how a help page is opened (QDesktopServices unless set). Tests set both,
+    // so that they never read the real home folder or open a browser; an
+    // empty function restores the default.
+    static void setSteamRootsSource(std::function<QStringList()> source);
+    static void setUrlOpener(std::function<bool(const QUrl &)> opener);
+
+    // Fills the installed looks panel again from the game folder's record.
+    void refreshInstalled();
+
 private:
     void modeChanged(int mode);
 
@@ -38,7 +55,10 @@ private:
     void pickGameFolder();
     void pickExtractedFolder();
     void checkFoldersAtStart();
+    void askForExtractedFolder();
+    bool chooseGameFolder(const QString &start);
     void reportExtractedContents(const QString &folder);
+    void recoverAtStart();
     QString gameFolderForChange();
     QString extractedFolderForInstall();
 
@@ -46,9 +66,21 @@ private:
     void transmogArmor();
     void transmogWeapon(bool part);
     void removeApplied(const QString &topFolder);
+    void removeSelected();
+    void showRemoval(const gw::Result &result, const QString &folder);
+    // For a result that met an unreadable install record: offers to set it
+    // aside and put the kept files back; true when it did.
+    bool offerRepair(const gw::Result &result, const QString &nativePc);
+    bool ask(const QString &text);
+    QString keptCopiesText(const QStringList &keptCopies) const;
+    // "Done", one line per installed look, the files written and the player's files kept aside.
+    QString installSummary(const QStringList &lines, const QStringList &written, const QStringList &keptCopies,
+                           const QString &nativePc, const QString &headline = QString()) const;
+    QString fileList(const QStringList &written) const;
 
     // Notices and help
     void showArmorHelp();
+    void openLink(const QString &link);
     void showModsListEmpty();
     void weaponListsRefilled();
     void languageChanged(const QString &code, const QString &name);

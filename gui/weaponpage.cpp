@@ -103,8 +103,8 @@ WeaponPage::Choice WeaponPage::partChoice() const
 
 void WeaponPage::toggleHelp()
 {
+    // The window keeps its size; the page scrolls inside it when the help needs more room.
     ui->label_9->setVisible(ui->label_9->isHidden());
-    window()->adjustSize();
 }
 
 void WeaponPage::hideHelp()

@@ -146,7 +146,7 @@ void TestArmorTransmog::genders()
     (female ? t.ui->radioButtonFemale : t.ui->radioButtonMale)->click();
     t.ui->checkBoxSwapGender->setChecked(swap);
     t.ui->commandLinkButtonTransmog->click();
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
 
     QStringList expected;
     for (const QString &piece : pieceFolders) {
@@ -209,7 +209,7 @@ void TestArmorTransmog::eachPieceGoesToItsWornArmor()
         QVERIFY2(t.wear(boxes[p], worn.at(p)), qPrintable(worn.at(p)));
     QCOMPARE(t.ui->comboBoxTargetedArmor->currentText(), QStringLiteral("Custom"));
     t.ui->commandLinkButtonTransmog->click();
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
 
     for (int p = 0; p < pieceFolders.size(); ++p) {
         const QString piece = pieceFolders.at(p);
@@ -305,7 +305,7 @@ void TestArmorTransmog::modHeadLandsInHelm()
     QVERIFY(t.wear(t.ui->comboBoxTHead, QStringLiteral("Rathalos")));
     QVERIFY(t.wear(t.ui->comboBoxTBody, QStringLiteral("Rathalos")));
     t.ui->commandLinkButtonTransmog->click();
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
     QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/helm/mod/f_helm033_0000.mod3")),
              QByteArray("veil head"));
     QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/body/mod/f_body033_0000.mod3")),
@@ -354,14 +354,14 @@ void TestArmorTransmog::secondInstallReplacesFirst()
     QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Rathalos")));
     t.ui->pushButtonApplyHead->click();
     t.ui->commandLinkButtonTransmog->click();
-    QCOMPARE(t.answerer->messages, (QStringList{"Done", "Done"}));
+    QCOMPARE(headlines(t.answerer->messages), (QStringList{"Done", "Done"}));
     const QString helm = t.native() + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/");
     QCOMPARE(filesBelow(helm).keys(), (QStringList{"f_helm004_0000.mod3", "f_helm004_0000_NM.tex"}));
     QCOMPARE(readFile(helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("rathalos"));
 
     // One removal takes it all away.
     t.ui->commandLinkButtonDeleteAll->click();
-    QCOMPARE(t.answerer->messages.last(), QStringLiteral("Done"));
+    QCOMPARE(headline(t.answerer->messages.last()), QStringLiteral("Done"));
     QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl")));
 }
 
@@ -376,7 +376,7 @@ void TestArmorTransmog::leftoverWorkFolderLeftAlone()
     t.start();
     t.applyAll(QStringLiteral("Barroth"));
     t.ui->commandLinkButtonTransmog->click();
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
     QCOMPARE(readFile(stale), QByteArray("left over"));
     QVERIFY(filesBelow(t.native()).keys().filter(QStringLiteral("stale")).isEmpty());
 }
@@ -534,7 +534,7 @@ void TestArmorTransmog::removalSlotsKeepToTheirFolder()
     QAbstractButton *remove = armor ? static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll)
                                     : static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAppliedW);
     remove->click();
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
     const QString removed = armor ? QStringLiteral("/pl") : QStringLiteral("/wp");
     const QString kept = armor ? QStringLiteral("/wp/bow/bow003/y/mod/y.mod3")
                                : QStringLiteral("/pl/f_equip/pl004_0000/helm/x/mod/f_x.mod3");
@@ -542,7 +542,7 @@ void TestArmorTransmog::removalSlotsKeepToTheirFolder()
     QVERIFY(QFileInfo::exists(t.native() + kept));
     // Pressing it again is harmless.
     remove->click();
-    QCOMPARE(t.answerer->messages, (QStringList{"Done", "Done"}));
+    QCOMPARE(headlines(t.answerer->messages), (QStringList{"Done", "Done"}));
     QVERIFY(QFileInfo::exists(t.native() + kept));
 }
 
@@ -559,9 +559,14 @@ void TestArmorTransmog::removalRestoresPlayersFileAndCountsForeign()
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("barroth"));
     t.ui->commandLinkButtonDeleteAll->click();
-    QCOMPARE(t.answerer->messages,
-             (QStringList{"Done", "Done\n\n2 file(s) under nativePC/pl were not installed by Garbwright and were "
-                                  "left in place."}));
+    QCOMPARE(t.answerer->messages.size(), 2);
+    QCOMPARE(headline(t.answerer->messages.at(0)), QStringLiteral("Done"));
+    // The player's own model was in the way: the install says it is kept aside.
+    QVERIFY2(t.answerer->messages.at(0).contains(QStringLiteral("1 of your own file(s) that were in the way are kept aside")),
+             qPrintable(t.answerer->messages.at(0)));
+    QCOMPARE(t.answerer->messages.at(1),
+             QStringLiteral("Done\n\n2 file(s) under nativePC/pl were not installed by Garbwright and were left in "
+                            "place."));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("player's own mod"));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("notes.txt")), QByteArray("player's notes"));
 }

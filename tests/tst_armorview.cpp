@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -286,7 +287,10 @@ void TestArmorView::modsMessageOncePerRefill()
     QVERIFY(message.startsWith(QStringLiteral("<html>")));
     QVERIFY(message.contains(QStringLiteral("Looks like your mods list is empty.")));
     QVERIFY(message.contains(QStringLiteral("This Video")));
-    QVERIFY2(!message.contains(QStringLiteral("<a ")), "no address configured: no link");
+    // No address configured: the page bundled beside the program.
+    QVERIFY2(message.contains(QStringLiteral("<a href=\"")
+                              + QUrl::fromLocalFile(t.env.app + QStringLiteral("/help/mods.html")).toString()),
+             qPrintable(message));
     QCOMPARE(t.ui->comboBoxTargetedArmor->itemText(t.ui->comboBoxTargetedArmor->count() - 1),
              QStringLiteral("Custom"));
     t.ui->comboBoxArmorType->setCurrentIndex(0);

@@ -9,24 +9,35 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
 namespace {
-const QString gameMessage = QStringLiteral(
-    "Please select your monster hunter world setup location\n\n(the folder where is MonsterHunterWorld.exe "
-    "located)\n\nit's C:\\Program Files (x86)\\Steam\\steamapps\\common\\Monster Hunter World if you didn't "
-    "change it");
+// The hint under the first start's request fits the system: a Windows path on
+// Windows only.
+const QString gameMessage =
+    QStringLiteral("Please select your monster hunter world setup location\n\n(the folder where is "
+                   "MonsterHunterWorld.exe located)\n\n")
+#ifdef Q_OS_WIN
+    + QStringLiteral("it's C:\\Program Files (x86)\\Steam\\steamapps\\common\\Monster Hunter World if you "
+                     "didn't change it");
+#else
+    + QStringLiteral("With Steam it is the folder \"steamapps/common/Monster Hunter World\" in your Steam library.");
+#endif
+const QString extractedRequest = QStringLiteral(
+    "Now choose your extracted chunk folder: the folder into which you extracted the game's pl (armor) and wp "
+    "(weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.");
 const QString tail = QStringLiteral(
-    "\n\nput the PL and WP folders in the same folder near each others\n\nlook on the nexus mod page for a "
+    "\n\nput the PL and WP folders in the same folder next to each other\n\nlook on the nexus mod page for a "
     "tutorial on how to do that");
 const QString onlyWeapons =
-    QStringLiteral("Your chunk folder contain only weapons files so you won't be able to transmog armors\n\nIf you "
+    QStringLiteral("Your chunk folder contains only weapon files so you won't be able to transmog armors\n\nIf you "
                    "want to transmog armors you need to extract the armors chunk from your game")
     + tail;
 const QString onlyArmors =
-    QStringLiteral("Your chunk folder contain only armors files so you won't be able to transmog weapons\n\nIf you "
+    QStringLiteral("Your chunk folder contains only armor files so you won't be able to transmog weapons\n\nIf you "
                    "want to transmog weapons you need to extract the weapons folder from your game")
     + tail;
 const QString emptyChunk =
@@ -53,6 +64,10 @@ private Q_SLOTS:
     void folderCheck_data();
     void folderCheck();
     void gamePickerStoresChoiceAndKeepsOldOnCancel();
+    void gamePickerRefusesFolderWithoutGame_data();
+    void gamePickerRefusesFolderWithoutGame();
+    void firstStartFindsTheGame_data();
+    void firstStartFindsTheGame();
     void extractedPickerChecksTheFolder_data();
     void extractedPickerChecksTheFolder();
     void folderFieldsAreReadOnly();
@@ -62,7 +77,9 @@ private Q_SLOTS:
     void creditHiddenOnlyForEnglish();
     void fixedTextsStayEnglishUnderTranslation();
     void pageFormsTranslateInTheWindowContext();
-    void helpLinksComeFromSettings();
+    void helpLinks_data();
+    void helpLinks();
+    void toolPageLinkOnlyWithAnAddress();
 };
 
 void TestShell::programRunsAndExitsWithZeroWhenClosed()
@@ -334,18 +351,126 @@ void TestShell::gamePickerStoresChoiceAndKeepsOldOnCancel()
     Settings settings;
 
     const QString newGame = env.root + QStringLiteral("/other game");
-    QVERIFY(QDir().mkpath(newGame));
+    QVERIFY(writeFile(newGame + QStringLiteral("/MonsterHunterWorld.exe"), "game"));
     answerer.folderAnswers << newGame;
     ui.toolButtonMhwFolder->click();
     QCOMPARE(answerer.dialogs, QStringList{"Select MHW Folder"});
-    QCOMPARE(ui.lineEditMhwFolder->text(), newGame);
+    QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(newGame));
     QCOMPARE(settings.gameFolder(), newGame);
 
+    // The picker opens at the folder chosen now.
     answerer.folderAnswers << QString(); // cancel
     ui.toolButtonMhwFolder->click();
-    QCOMPARE(ui.lineEditMhwFolder->text(), newGame);
+    QCOMPARE(answerer.dialogFolders.last(), newGame);
+    QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(newGame));
     QCOMPARE(settings.gameFolder(), newGame);
     QCOMPARE(answerer.messages, QStringList());
+}
+
+void TestShell::gamePickerRefusesFolderWithoutGame_data()
+{
+    QTest::addColumn<QString>("chosen"); // below the test root
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no MonsterHunterWorld.exe") << "empty game"
+                                               << "does not hold MonsterHunterWorld.exe";
+    QTest::newRow("the program's name as a folder") << "folder named like it"
+                                                    << "does not hold MonsterHunterWorld.exe";
+    QTest::newRow("nativePC itself") << "game/nativePC" << "nativePC";
+}
+
+void TestShell::gamePickerRefusesFolderWithoutGame()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, says);
+    TestEnv env;
+    env.setCompleteFolders();
+    QVERIFY(writeFile(env.game + QStringLiteral("/MonsterHunterWorld.exe"), "game"));
+    QVERIFY(QDir().mkpath(env.root + QStringLiteral("/empty game")));
+    QVERIFY(QDir().mkpath(env.root + QStringLiteral("/folder named like it/MonsterHunterWorld.exe")));
+    QVERIFY(QDir().mkpath(env.game + QStringLiteral("/nativePC")));
+    ModalAnswerer answerer;
+    MainWindow w;
+    const WindowWidgets ui(&w);
+
+    // Refused with what to choose; the picker opens again, and a cancel keeps the old folder.
+    answerer.folderAnswers << env.root + QLatin1Char('/') + chosen << QString();
+    ui.toolButtonMhwFolder->click();
+    QCOMPARE(answerer.dialogs, (QStringList{"Select MHW Folder", "Select MHW Folder"}));
+    QCOMPARE(answerer.messages.size(), 1);
+    const QString message = answerer.messages.first();
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Nothing was changed.")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Choose the folder that holds MonsterHunterWorld.exe")),
+             qPrintable(message));
+    QCOMPARE(Settings().gameFolder(), env.game);
+    QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(env.game));
+}
+
+void TestShell::firstStartFindsTheGame_data()
+{
+    QTest::addColumn<bool>("gameInSteam");    // the Steam library holds the game
+    QTest::addColumn<QString>("extractedAnswer"); // "" = cancel; "complete" = a folder with pl and wp; "empty"
+    QTest::addColumn<QStringList>("events");
+
+    const QString extractedDialog = QStringLiteral("dialog: Select Extracted weapons and armors folder");
+    const auto msg = [](const QString &t) { return QStringLiteral("message: ") + t; };
+    const QString found = QStringLiteral("message: Garbwright found Monster Hunter World in %1 and will install looks "
+                                         "there.\n\nTo use another folder, press the \"...\" button under "
+                                         "\"Monster Hunter World folder\".");
+    QTest::newRow("found, extracted complete")
+        << true << "complete" << QStringList{found, msg(extractedRequest), extractedDialog};
+    QTest::newRow("found, extracted empty")
+        << true << "empty" << QStringList{found, msg(extractedRequest), extractedDialog, msg(emptyChunk)};
+    QTest::newRow("found, extracted cancelled")
+        << true << "" << QStringList{found, msg(extractedRequest), extractedDialog, msg(emptyChunk)};
+    QTest::newRow("not found: the picker")
+        << false << "complete"
+        << QStringList{msg(gameMessage), "dialog: Select MHW Folder", msg(extractedRequest), extractedDialog};
+}
+
+void TestShell::firstStartFindsTheGame()
+{
+    QFETCH(bool, gameInSteam);
+    QFETCH(QString, extractedAnswer);
+    QFETCH(QStringList, events);
+
+    TestEnv env;
+    const QString steam = env.root + QStringLiteral("/steam");
+    const QString common = steam + QStringLiteral("/steamapps/common");
+    const QString game = common + QStringLiteral("/Monster Hunter World");
+    QVERIFY(QDir().mkpath(common));
+    if (gameInSteam)
+        QVERIFY(writeFile(game + QStringLiteral("/MonsterHunterWorld.exe"), "game"));
+    testSteamRoots() = QStringList{steam};
+    const auto restore = qScopeGuard([] { testSteamRoots().clear(); });
+    QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/pl")));
+    QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/wp")));
+    const QString emptyFolder = env.root + QStringLiteral("/empty");
+    QVERIFY(QDir().mkpath(emptyFolder));
+
+    ModalAnswerer answerer;
+    if (!gameInSteam)
+        answerer.folderAnswers << QString(); // the game picker is cancelled
+    answerer.folderAnswers << (extractedAnswer == QLatin1String("complete") ? env.extracted
+                               : extractedAnswer == QLatin1String("empty")  ? emptyFolder
+                                                                            : QString());
+    MainWindow w;
+    const WindowWidgets ui(&w);
+    for (QString &event : events)
+        event = event.arg(QDir::toNativeSeparators(game));
+    QCOMPARE(answerer.events, events);
+    if (gameInSteam) {
+        QCOMPARE(Settings().gameFolder(), game);
+        QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(game));
+    } else {
+        // The picker opened in the Steam library's game folder.
+        QCOMPARE(answerer.dialogFolders.first(), common);
+        QCOMPARE(Settings().gameFolder(), QString());
+    }
+    const QString expectedExtracted = extractedAnswer == QLatin1String("complete") ? env.extracted
+                                      : extractedAnswer == QLatin1String("empty")  ? emptyFolder
+                                                                                   : QString();
+    QCOMPARE(Settings().extractedFolder(), expectedExtracted);
 }
 
 void TestShell::extractedPickerChecksTheFolder_data()
@@ -525,7 +650,76 @@ void TestShell::pageFormsTranslateInTheWindowContext()
     QCoreApplication::removeTranslator(&translator);
 }
 
-void TestShell::helpLinksComeFromSettings()
+void TestShell::helpLinks_data()
+{
+    QTest::addColumn<QString>("where");      // "weapon help", "mods message", "armor help"
+    QTest::addColumn<int>("link");           // Settings::Link
+    QTest::addColumn<QString>("configured"); // "" = none
+    QTest::addColumn<QString>("page");       // the bundled page used without an address
+
+    const int weapon = int(Settings::Link::WeaponTutorial);
+    const int mods = int(Settings::Link::ModsTutorial);
+    const int armor = int(Settings::Link::ArmorTutorial);
+    const int armorNoLayered = int(Settings::Link::ArmorTutorialNoLayered);
+    QTest::newRow("weapon help, bundled") << "weapon help" << weapon << "" << "weapons.html";
+    QTest::newRow("weapon help, configured") << "weapon help" << weapon << " https://example.org/video " << "";
+    QTest::newRow("mods message, bundled") << "mods message" << mods << "" << "mods.html";
+    QTest::newRow("mods message, configured") << "mods message" << mods << "https://example.org/mods?a=1" << "";
+    QTest::newRow("armor help, bundled") << "armor help" << armor << "" << "armor.html";
+    QTest::newRow("armor help, configured") << "armor help" << armor << "https://example.org/armor" << "";
+    QTest::newRow("armor help without layered, configured")
+        << "armor help" << armorNoLayered << "https://example.org/plain" << "";
+}
+
+void TestShell::helpLinks()
+{
+    QFETCH(QString, where);
+    QFETCH(int, link);
+    QFETCH(QString, configured);
+    QFETCH(QString, page);
+
+    TestEnv env;
+    env.setCompleteFolders();
+    if (!configured.isEmpty())
+        Settings().setLink(Settings::Link(link), configured);
+    const QString expected = configured.isEmpty()
+        ? QUrl::fromLocalFile(env.app + QStringLiteral("/help/") + page).toString()
+        : configured.trimmed();
+    ModalAnswerer answerer;
+    MainWindow w;
+    const WindowWidgets ui(&w);
+    QString html;
+    if (where == QLatin1String("weapon help")) {
+        html = ui.label_9->text();
+    } else if (where == QLatin1String("mods message")) {
+        ui.comboBoxArmorType->setCurrentIndex(2);
+        QCOMPARE(answerer.messages.size(), 1);
+        html = answerer.messages.first();
+    } else {
+        ui.pushButtonHTU->click();
+        QCOMPARE(answerer.messages.size(), 1);
+        html = answerer.messages.first();
+    }
+    const QString anchor = QStringLiteral("<a href=\"") + expected.toHtmlEscaped() + QLatin1Char('"');
+    QVERIFY2(html.contains(anchor), qPrintable(html));
+
+    // A link opens through the window: a configured address as it is, a
+    // bundled page when it is there, and a missing page is reported.
+    openedUrls().clear();
+    answerer.clear();
+    Q_EMIT ui.label_9->linkActivated(expected);
+    if (configured.isEmpty()) {
+        QCOMPARE(openedUrls(), QList<QUrl>());
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY2(answerer.messages.first().contains(QStringLiteral("is missing beside the program")),
+                 qPrintable(answerer.messages.first()));
+        QVERIFY(writeFile(env.app + QStringLiteral("/help/") + page, "<html>help</html>"));
+        Q_EMIT ui.label_9->linkActivated(expected);
+    }
+    QCOMPARE(openedUrls(), QList<QUrl>{QUrl(expected)});
+}
+
+void TestShell::toolPageLinkOnlyWithAnAddress()
 {
     TestEnv env;
     env.setCompleteFolders();
@@ -535,17 +729,14 @@ void TestShell::helpLinksComeFromSettings()
         const WindowWidgets ui(&w);
         QVERIFY(ui.label->text().contains(QStringLiteral("Nexus tool webpage")));
         QVERIFY(!ui.label->text().contains(QStringLiteral("<a ")));
-        QVERIFY(ui.label_9->text().contains(QStringLiteral("Tutorial video")));
-        QVERIFY(!ui.label_9->text().contains(QStringLiteral("<a ")));
     }
-    Settings settings;
-    settings.setLink(Settings::Link::ToolPage, QStringLiteral("https://example.org/tool"));
-    settings.setLink(Settings::Link::WeaponTutorial, QStringLiteral(" https://example.org/video "));
+    Settings().setLink(Settings::Link::ToolPage, QStringLiteral("https://example.org/tool"));
     MainWindow w;
     const WindowWidgets ui(&w);
     QVERIFY(ui.label->text().contains(QStringLiteral("<a href=\"https://example.org/tool\">")));
-    QVERIFY(ui.label_9->text().contains(QStringLiteral("<a href=\"https://example.org/video\">")));
-    QVERIFY(ui.label->openExternalLinks());
+    openedUrls().clear();
+    Q_EMIT ui.label->linkActivated(QStringLiteral("https://example.org/tool"));
+    QCOMPARE(openedUrls(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/tool"))});
 }
 
 QTEST_MAIN(TestShell)

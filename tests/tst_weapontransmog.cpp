@@ -2,9 +2,11 @@
 // the window on real game and extracted folders.
 #include "core/pipeline.h"
 #include "core/record.h"
+#include "core/steam.h"
 #include "gui/settings.h"
 #include "testenv.h"
 #include "tools/gamedata.h"
+#include "widgets.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -76,7 +78,13 @@ struct Window : WindowFixture
     }
 
     // What the game folder holds apart from the install record.
-    FileMap gameFiles() const { return filesBelow(env.game, QStringLiteral("nativePC/") + gw::recordFolderName()); }
+    // The game folder's files apart from the record and the game's own program.
+    FileMap gameFiles() const
+    {
+        FileMap files = filesBelow(env.game, QStringLiteral("nativePC/") + gw::recordFolderName());
+        files.remove(gw::gameProgramName());
+        return files;
+    }
 };
 
 // Expected game folder content: each staged entry's content under its new name.
@@ -190,7 +198,7 @@ void TestWeaponTransmog::modelInstall()
 
     t.install(false);
 
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
     QCOMPARE(t.gameFiles(), expectedInstall(installFolder, staged, installed));
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
     QCOMPARE(filesBelow(t.env.app), appBefore);
@@ -250,7 +258,7 @@ void TestWeaponTransmog::partInstall()
 
     t.install(true);
 
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
     QCOMPARE(t.gameFiles(), expectedInstall(installFolder, staged, installed));
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
 }
@@ -299,9 +307,10 @@ void TestWeaponTransmog::companionFilesLeftOut()
     QCOMPARE(t.gameFiles().keys(), installedFiles);
     QCOMPARE(t.answerer->messages.size(), 1);
     const QString message = t.answerer->messages.first();
-    QVERIFY2(message.startsWith(QStringLiteral("Done\n\n\"%1\" has no companion model, so these files of \"%2\" "
-                                               "were left out:\n")
-                                    .arg(targeted, desired)),
+    QCOMPARE(headline(message), QStringLiteral("Done"));
+    QVERIFY2(message.contains(QStringLiteral("\n\n\"%1\" has no companion model, so these files of \"%2\" "
+                                             "were left out:\n")
+                                  .arg(targeted, desired)),
              qPrintable(message));
     for (const QString &name : leftOut)
         QVERIFY2(message.contains(name), qPrintable(name + QLatin1Char('\n') + message));
@@ -355,7 +364,7 @@ void TestWeaponTransmog::filesBesideSubfolders()
         expected.insert(installFolder + name, readFile(t.env.extracted + QLatin1Char('/') + file));
     }
     QVERIFY(expected.size() >= 8);
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
     QCOMPARE(t.gameFiles(), expected);
 }
 
@@ -399,7 +408,7 @@ void TestWeaponTransmog::missingDesiredLook()
     QVERIFY2(message.contains(name), qPrintable(message));
     QVERIFY2(message.contains(fileId), qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("Done")));
-    QCOMPARE(entriesBelow(t.env.game), QStringList());
+    QCOMPARE(entriesBelow(t.env.game), QStringList{gw::gameProgramName()});
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
 }
 
@@ -471,14 +480,14 @@ void TestWeaponTransmog::gameFolderNotSet()
 
     if (!answerPicker) {
         QCOMPARE(t.answerer->messages.size(), 1);
-        QCOMPARE(entriesBelow(t.env.game), QStringList());
+        QCOMPARE(entriesBelow(t.env.game), QStringList{gw::gameProgramName()});
         QCOMPARE(filesBelow(t.env.app), appBefore);
         QCOMPARE(Settings().gameFolder(), QString());
         return;
     }
     // The picked folder is used at once and remembered.
     QCOMPARE(t.answerer->messages.size(), 2);
-    QCOMPARE(t.answerer->messages.at(1), QStringLiteral("Done"));
+    QCOMPARE(headline(t.answerer->messages.at(1)), QStringLiteral("Done"));
     QCOMPARE(QDir(Settings().gameFolder()), QDir(t.env.game));
     const QString installed = part ? QStringLiteral("nativePC/wp/bow/parts/op_bow002/mod/op_bow002.dat")
                                    : QStringLiteral("nativePC/wp/bow/bow003/mod/bow003.mod3");
@@ -514,7 +523,7 @@ void TestWeaponTransmog::extractedFolderNotSet()
     QVERIFY2(message.contains(QStringLiteral("extracted"), Qt::CaseInsensitive), qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("Done")));
     QCOMPARE(t.answerer->dialogs, QStringList());
-    QCOMPARE(entriesBelow(t.env.game), QStringList());
+    QCOMPARE(entriesBelow(t.env.game), QStringList{gw::gameProgramName()});
     QCOMPARE(filesBelow(t.env.extracted), extractedBefore);
     QCOMPARE(filesBelow(t.env.app), appBefore);
 }
@@ -534,14 +543,14 @@ void TestWeaponTransmog::secondLookReplacesFirst()
                                      {mod + "ya003.mod3", lookContent("bs_ya001.mod3")}}));
     QVERIFY(t.choose(1, false, QStringLiteral("Bow 02"), QStringLiteral("Bow 07"), false));
     t.install(false);
-    QCOMPARE(t.answerer->takeMessages(), (QStringList{"Done", "Done"}));
+    QCOMPARE(headlines(t.answerer->takeMessages()), (QStringList{"Done", "Done"}));
 
     // The second look replaces the first whole: none of the first look's files stay.
     QCOMPARE(t.gameFiles(), (FileMap{{mod + "bow003.mod3", lookContent("bs_bow002.mod3")},
                                      {mod + "ya003.mod3", lookContent("bs_ya002.mod3")}}));
 
     t.ui->commandLinkButtonDeleteAppliedW->click();
-    QCOMPARE(t.answerer->messages, QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
     // Nothing left but nativePC itself, which holds the install record while there is one.
     QCOMPARE(entriesBelow(t.nativePc()), QStringList());
 }
@@ -588,7 +597,7 @@ void TestWeaponTransmog::removalTakesOnlyInstalledWeaponFiles()
     t.install(false);
     QVERIFY(t.choose(0, false, QStringLiteral("Greatsword Part 01"), QStringLiteral("Greatsword Part 12"), true));
     t.install(true);
-    QCOMPARE(t.answerer->takeMessages(), (QStringList{"Done", "Done"}));
+    QCOMPARE(headlines(t.answerer->takeMessages()), (QStringList{"Done", "Done"}));
     const FileMap installed = t.gameFiles();
     QCOMPARE(installed.value(QStringLiteral("nativePC/wp/bow/bow003/mod/bow003.mod3")), lookContent("bs_bow001.mod3"));
     QCOMPARE(installed.value(QStringLiteral("nativePC/wp/bow/bow003/mod/ya003.mod3")), lookContent("bs_ya001.mod3"));

@@ -1,5 +1,7 @@
 #include "testenv.h"
 
+#include "gui/mainwindow.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,31 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
+
+// The window never reads the real home folder for Steam nor opens a browser
+// in the tests: both are set before any test runs.
+QStringList &testSteamRoots()
+{
+    static QStringList roots;
+    return roots;
+}
+
+QList<QUrl> &openedUrls()
+{
+    static QList<QUrl> urls;
+    return urls;
+}
+
+namespace {
+const bool windowHooksSet = [] {
+    MainWindow::setSteamRootsSource([] { return testSteamRoots(); });
+    MainWindow::setUrlOpener([](const QUrl &url) {
+        openedUrls() << url;
+        return true;
+    });
+    return true;
+}();
+} // namespace
 
 void TestEnv::writePlaceholders()
 {
@@ -39,7 +66,11 @@ ModalAnswerer::ModalAnswerer(QObject *parent)
 void ModalAnswerer::clear()
 {
     messages.clear();
+    details.clear();
+    titles.clear();
     formats.clear();
+    questions.clear();
+    dialogFolders.clear();
     dialogs.clear();
     events.clear();
 }
@@ -57,12 +88,21 @@ void ModalAnswerer::poll()
     if (!modal || !modal->isVisible())
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (box->standardButtons() == (QMessageBox::Yes | QMessageBox::No)) {
+            questions << box->text();
+            events << QStringLiteral("question: ") + box->text();
+            box->done(answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst());
+            return;
+        }
         messages << box->text();
+        details << box->detailedText();
+        titles << box->windowTitle();
         formats << box->textFormat();
         events << QStringLiteral("message: ") + box->text();
         box->done(QMessageBox::Ok);
     } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
         dialogs << dialog->windowTitle();
+        dialogFolders << QDir(dialog->directory()).absolutePath();
         events << QStringLiteral("dialog: ") + dialog->windowTitle();
         const QString answer = folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
         if (answer.isEmpty()) {

@@ -6,14 +6,18 @@
 #include "coreenv.h"
 
 #include <QColor>
+#include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 
 // Writes a PNG of the given size and colour, creating its folder.
 bool writeImage(const QString &path, int width, int height, const QColor &color, const char *format = "PNG");
 
 // Answers modal boxes while it lives: records the text of every message box and
-// closes it; records the title of every folder dialog and answers it with the
-// next queued folder ("" or none queued = cancel).
+// closes it; records the text of every Yes/No question and answers it with the
+// next queued answer (Yes when none is queued); records the title of every
+// folder dialog and answers it with the next queued folder ("" or none queued =
+// cancel).
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
@@ -21,8 +25,13 @@ public:
     explicit ModalAnswerer(QObject *parent = nullptr);
 
     QStringList messages;      // message texts, in the order shown
+    QStringList details;       // the detailed text of each message
+    QStringList titles;        // the window title of each message
     QList<Qt::TextFormat> formats; // the text format each message was shown with
+    QStringList questions;     // Yes/No question texts, in the order asked
+    QList<QMessageBox::StandardButton> answers; // answers for the next questions
     QStringList dialogs;       // folder dialog titles, in the order shown
+    QStringList dialogFolders; // the folder each folder dialog opened at
     QStringList events;        // both, as "message: ..." and "dialog: ...", in order
     QStringList folderAnswers; // answers for the next folder dialogs
 
@@ -33,6 +42,11 @@ private:
     void poll();
     QTimer timer;
 };
+
+// Where the window's first start looks for Steam in these tests (no Steam folder
+// unless set), and the help pages the window opened instead of a browser.
+QStringList &testSteamRoots();
+QList<QUrl> &openedUrls();
 
 // Compiles a translation file for context "MainWindow" with lrelease: each
 // pair is a source text and its translation.

@@ -44,6 +44,21 @@ inline QStringList itemTexts(const QListWidget *list)
     return texts;
 }
 
+// The first line of a message: "Done" for an install or removal that went
+// through, whatever lines follow.
+inline QString headline(const QString &message)
+{
+    return message.section(QLatin1Char('\n'), 0, 0);
+}
+
+inline QStringList headlines(const QStringList &messages)
+{
+    QStringList out;
+    for (const QString &m : messages)
+        out << headline(m);
+    return out;
+}
+
 // Makes the list item with this text the current, selected one, as a click would.
 inline bool selectListItem(QListWidget *list, const QString &text)
 {
