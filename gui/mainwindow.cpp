@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const auto pickerOptions = QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks;
@@ -183,6 +185,9 @@ MainWindow::MainWindow(QWidget *parent)
     messageBox.setWindowTitle(tr("Information"));
     // Links in the box open through openLink, as every help link does.
     if (auto *label = messageBox.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        // Wide enough for the whole title beside the title bar's buttons, so
+        // that a short text does not cut it to "I...".
+        label->setMinimumWidth(std::max(260, messageBox.fontMetrics().horizontalAdvance(messageBox.windowTitle()) + 160));
         label->setOpenExternalLinks(false);
         connect(label, &QLabel::linkActivated, this, &MainWindow::openLink);
     }
@@ -272,6 +277,8 @@ bool MainWindow::ask(const QString &text)
 {
     QMessageBox box(QMessageBox::Question, tr("Information"), text, QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(std::max(260, box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160));
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }

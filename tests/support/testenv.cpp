@@ -68,6 +68,7 @@ void ModalAnswerer::clear()
     messages.clear();
     details.clear();
     titles.clear();
+    widths.clear();
     formats.clear();
     questions.clear();
     dialogFolders.clear();
@@ -97,6 +98,7 @@ void ModalAnswerer::poll()
         messages << box->text();
         details << box->detailedText();
         titles << box->windowTitle();
+        widths << box->width();
         formats << box->textFormat();
         events << QStringLiteral("message: ") + box->text();
         box->done(QMessageBox::Ok);

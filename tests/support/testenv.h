@@ -27,6 +27,7 @@ public:
     QStringList messages;      // message texts, in the order shown
     QStringList details;       // the detailed text of each message
     QStringList titles;        // the window title of each message
+    QList<int> widths;         // the width each message box was shown with
     QList<Qt::TextFormat> formats; // the text format each message was shown with
     QStringList questions;     // Yes/No question texts, in the order asked
     QList<QMessageBox::StandardButton> answers; // answers for the next questions
