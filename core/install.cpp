@@ -2,8 +2,6 @@
 
 #include "core/fileops.h"
 #include "core/hash.h"
-#include "core/folders.h"
-#include "core/lock.h"
 #include "core/parallel.h"
 #include "core/record.h"
 #include "core/recovery.h"
@@ -119,18 +117,7 @@ Result installFiles(QList<InstallFile> files, const QString &nativePc, const QSt
 {
     if (nativePc.isEmpty())
         return installFilesHeld(files, nativePc, relativeTarget);
-    if (const auto unusable = unusableNativePc(nativePc)) {
-        Result refused;
-        refused.problems << *unusable;
-        return refused;
-    }
-    const GameFolderLock lock(nativePc);
-    if (!lock.isLocked()) {
-        Result refused;
-        refused.problems << *lock.problem();
-        return refused;
-    }
-    return installFilesHeld(std::move(files), nativePc, relativeTarget);
+    return whileLocked(nativePc, [&] { return installFilesHeld(std::move(files), nativePc, relativeTarget); });
 }
 
 Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget,

@@ -1,8 +1,6 @@
 // Planning a look's install and installing the plan.
 #include "core/pipeline.h"
 
-#include "core/folders.h"
-#include "core/lock.h"
 #include "core/parallel.h"
 #include "core/recovery.h"
 #include "core/record.h"
@@ -221,26 +219,20 @@ Result installPlan(const InstallPlan &plan, const QString &nativePc)
     Result result;
     if (plan.files.isEmpty())
         return result;
-    if (const auto unusable = unusableNativePc(nativePc)) {
-        result.problems << *unusable;
-        return result;
-    }
     // One lock for both steps: no other Garbwright comes in between.
-    const GameFolderLock lock(nativePc);
-    if (!lock.isLocked()) {
-        result.problems << *lock.problem();
+    return whileLocked(nativePc, [&] {
+        // What an earlier install put in this target goes first, so that two
+        // looks never mix in one model.
+        const Result removed = removeInstalledHeld(nativePc, plan.target);
+        result.problems += removed.problems;
+        result.keptChanged += removed.keptChanged;
+        result.keptCopies += removed.keptCopies;
+        if (!removed.ok())
+            return result;
+        const record::LookInfo look{plan.lookKey, plan.lookName};
+        result.merge(installFilesHeld(plan.files, nativePc, plan.target, &look));
         return result;
-    }
-    // What an earlier install put in this target goes first, so that two
-    // looks never mix in one model.
-    const Result removed = removeInstalledHeld(nativePc, plan.target);
-    result.problems += removed.problems;
-    result.keptChanged += removed.keptChanged;
-    if (!removed.ok())
-        return result;
-    const record::LookInfo look{plan.lookKey, plan.lookName};
-    result.merge(installFilesHeld(plan.files, nativePc, plan.target, &look));
-    return result;
+    });
 }
 
 namespace {

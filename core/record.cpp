@@ -628,14 +628,11 @@ bool removeFolder(const QString &path, QString *reason)
     return true;
 }
 
-bool move(const QString &from, const QString &to, QString *reason)
+namespace {
+
+bool renameStep(const QString &from, const QString &to, QString *reason, testseam::Op op)
 {
-    const QFileInfo target(to);
-    if (target.exists() || target.isSymLink()) {
-        *reason = QStringLiteral("a file of that name is in the way");
-        return false;
-    }
-    if (!testseam::step(reason, testseam::Op::Move))
+    if (!testseam::step(reason, op))
         return false;
     std::error_code error;
     std::filesystem::rename(fsPath(from), fsPath(to), error);
@@ -646,17 +643,21 @@ bool move(const QString &from, const QString &to, QString *reason)
     return true;
 }
 
-bool replace(const QString &from, const QString &to, QString *reason)
+} // namespace
+
+bool move(const QString &from, const QString &to, QString *reason)
 {
-    if (!testseam::step(reason, testseam::Op::Replace))
-        return false;
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    if (error) {
-        *reason = systemWords(error);
+    const QFileInfo target(to);
+    if (target.exists() || target.isSymLink()) {
+        *reason = QStringLiteral("a file of that name is in the way");
         return false;
     }
-    return true;
+    return renameStep(from, to, reason, testseam::Op::Move);
+}
+
+bool replace(const QString &from, const QString &to, QString *reason)
+{
+    return renameStep(from, to, reason, testseam::Op::Replace);
 }
 
 bool keepCopy(const QString &from, const QString &to, QString *reason)

@@ -191,19 +191,27 @@ Result recoverInterrupted(const QString &nativePc)
     const QString root = cleanRoot(nativePc);
     if (nativePc.isEmpty() || !QFileInfo(recordFolderPath(root)).isDir() || recordFolderIsLink(root, result))
         return result;
-    if (const auto unusable = unusableNativePc(nativePc)) {
-        result.problems << *unusable;
+    return whileLocked(nativePc, [&] {
+        Record record;
+        if (load(root, record, result) && recover(root, record, result) && record.isEmpty())
+            save(root, record, result); // tidies what a stopped removal left of the record folder
         return result;
+    });
+}
+
+Result whileLocked(const QString &nativePc, const std::function<Result()> &work)
+{
+    Result refused;
+    if (const auto unusable = unusableNativePc(nativePc)) {
+        refused.problems << *unusable;
+        return refused;
     }
     const GameFolderLock lock(nativePc);
     if (!lock.isLocked()) {
-        result.problems << *lock.problem();
-        return result;
+        refused.problems << *lock.problem();
+        return refused;
     }
-    Record record;
-    if (load(root, record, result) && recover(root, record, result) && record.isEmpty())
-        save(root, record, result); // tidies what a stopped removal left of the record folder
-    return result;
+    return work();
 }
 
 } // namespace gw

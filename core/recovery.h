@@ -6,6 +6,8 @@
 #include "core/result.h"
 
 #include <QList>
+
+#include <functional>
 #include <QString>
 
 namespace gw {
@@ -15,6 +17,10 @@ namespace gw {
 // so that the folder is again one the record covers exactly. Nothing the
 // player made is deleted: a file whose content is not Garbwright's stays.
 Result recoverInterrupted(const QString &nativePc);
+
+// Runs `work` holding the game folder's lock, after refusing a nativePC the
+// core must not change; a refusal is the result then.
+Result whileLocked(const QString &nativePc, const std::function<Result()> &work);
 
 // The install and the removal for a caller that holds the game folder's lock.
 

@@ -1,7 +1,5 @@
 #include "core/removal.h"
 
-#include "core/folders.h"
-#include "core/lock.h"
 #include "core/record.h"
 #include "core/recovery.h"
 #include "core/testseam.h"
@@ -183,18 +181,7 @@ Result removeInstalled(const QString &nativePc, const QString &topFolder)
 {
     if (nativePc.isEmpty())
         return removeInstalledHeld(nativePc, topFolder);
-    if (const auto unusable = unusableNativePc(nativePc)) {
-        Result refused;
-        refused.problems << *unusable;
-        return refused;
-    }
-    const GameFolderLock lock(nativePc);
-    if (!lock.isLocked()) {
-        Result refused;
-        refused.problems << *lock.problem();
-        return refused;
-    }
-    return removeInstalledHeld(nativePc, topFolder);
+    return whileLocked(nativePc, [&] { return removeInstalledHeld(nativePc, topFolder); });
 }
 
 Result removeInstalledHeld(const QString &nativePc, const QString &topFolder)
