@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -150,7 +151,7 @@ QStringList nativePaths(const QStringList &paths)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, Start start)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
@@ -224,8 +225,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(weapons, &WeaponPage::removeAllRequested, this, [this] { removeApplied(QStringLiteral("wp")); });
     connect(weapons, &WeaponPage::refilled, this, &MainWindow::weaponListsRefilled);
 
-    checkFoldersAtStart();
-    recoverAtStart();
+    if (start == Start::Interactive) {
+        checkFoldersAtStart();
+        recoverAtStart();
+    }
     refreshInstalled();
 
     // The whole content when the screen has room for it, else the screen's
@@ -238,6 +241,20 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::describeContents() const
+{
+    const auto *list = armorPage()->findChild<QListWidget *>(QStringLiteral("listWidgetArmors"));
+    const auto *worn = armorPage()->findChild<QComboBox *>(QStringLiteral("comboBoxTargetedArmor"));
+    QStringList lines;
+    lines << QStringLiteral("window title: ") + windowTitle()
+          << QStringLiteral("armor list entries: %1").arg(list ? list->count() : -1)
+          << QStringLiteral("worn armor entries: %1").arg(worn ? worn->count() : -1)
+          << QStringLiteral("weapon types: %1").arg(ui->comboBoxWeaponType->count())
+          << QStringLiteral("armor catalogue: %1").arg(armorPage()->catalogue().entries().size())
+          << QStringLiteral("weapon catalogue: %1").arg(weaponPage()->catalogue().entries().size());
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 void MainWindow::setSteamRootsSource(std::function<QStringList()> source)
 {

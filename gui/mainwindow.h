@@ -32,7 +32,16 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Interactive runs the start-up checks (folders, recovery) with their
+    // messages; Inspect builds the window without them, asking nothing.
+    enum class Start { Interactive, Inspect };
+
+    explicit MainWindow(QWidget *parent = nullptr, Start start = Start::Interactive);
+
+    // What the window shows, one "name: value" line each: its title, the
+    // entries of the armor list, of the worn-armor box and of the weapon type
+    // box, and the sizes of the two catalogues.
+    QString describeContents() const;
     ~MainWindow() override;
 
     ArmorPage *armorPage() const;

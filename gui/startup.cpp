@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QLocale>
+#include <QTextStream>
 #include <QTranslator>
 
 namespace gw {
@@ -45,6 +46,11 @@ TranslationChoice loadStartupTranslation(Settings &settings, QTranslator &transl
     return choice;
 }
 
+QString printWindowOption()
+{
+    return QStringLiteral("--print-window");
+}
+
 int runApplication(QApplication &app)
 {
     setApplicationIdentity();
@@ -57,6 +63,11 @@ int runApplication(QApplication &app)
     }
     QCoreApplication::installTranslator(translator);
 
+    if (QCoreApplication::arguments().contains(printWindowOption())) {
+        const MainWindow window(nullptr, MainWindow::Start::Inspect);
+        QTextStream(stdout) << window.describeContents();
+        return 0;
+    }
     MainWindow window;
     window.show();
     return app.exec();

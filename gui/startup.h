@@ -33,7 +33,13 @@ TranslationChoice loadStartupTranslation(Settings &settings, QTranslator &transl
                                          const QString &localeName);
 
 // Identity, translation, the main window, the event loop; returns the loop's exit code.
+// With "--print-window" among the arguments the window is built without its
+// start-up questions, what it shows is written to standard output
+// (MainWindow::describeContents) and 0 is returned without an event loop.
 int runApplication(QApplication &app);
+
+// The option that prints the window's contents instead of running it.
+QString printWindowOption(); // "--print-window"
 
 } // namespace gw
 

@@ -54,6 +54,7 @@ class TestShell : public QObject
 private Q_SLOTS:
     void programRunsAndExitsWithZeroWhenClosed();
     void realProgramStartsOffscreen();
+    void printWindowAsksNothingAndCountsWhatItShows();
     void startupTranslation_data();
     void startupTranslation();
     void languageCodeOfLocale_data();
@@ -129,6 +130,28 @@ void TestShell::realProgramStartsOffscreen()
     process.waitForFinished(5000);
     // Its settings went to the temporary place.
     QVERIFY(QFileInfo::exists(env.root + QStringLiteral("/xdg/Garbwright/velrond.conf")));
+}
+
+void TestShell::printWindowAsksNothingAndCountsWhatItShows()
+{
+    // No settings at all: an interactive start would ask for both folders;
+    // the inspecting one asks nothing and counts the mod as a look.
+    TestEnv env;
+    QVERIFY(QDir().mkpath(env.app + QStringLiteral("/mods/My Mod/head")));
+    ModalAnswerer answerer;
+    const MainWindow w(nullptr, MainWindow::Start::Inspect);
+    QCOMPARE(answerer.events, QStringList());
+    const WindowWidgets ui(&w);
+    const int armors = w.armorPage()->catalogue().entries().size();
+    const QString expected = QStringLiteral("window title: Garbwright\narmor list entries: %1\nworn armor entries: %2\n"
+                                            "weapon types: 14\narmor catalogue: %3\nweapon catalogue: %4\n")
+                                 .arg(ui.listWidgetArmors->count())
+                                 .arg(armors) // the built-in sets and "Custom", not the mod
+                                 .arg(armors)
+                                 .arg(w.weaponPage()->catalogue().entries().size());
+    QCOMPARE(w.describeContents(), expected);
+    QVERIFY(ui.listWidgetArmors->count() > 0);
+    QCOMPARE(ui.comboBoxTargetedArmor->count(), armors);
 }
 
 void TestShell::startupTranslation_data()
