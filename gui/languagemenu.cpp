@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 
 LanguageMenu::LanguageMenu(QMenu *menu, Settings &settings, QObject *parent)
@@ -25,6 +26,7 @@ LanguageMenu::LanguageMenu(QMenu *menu, Settings &settings, QObject *parent)
         const QIcon icon(QStringLiteral("%1/%2.png").arg(folder, code));
         auto *action = new QAction(icon, languageName(code), menu);
         action->setCheckable(true);
+        action->setChecked(code == settings.language());
         action->setData(code);
         menu->addAction(action);
         group->addAction(action);
@@ -42,7 +44,10 @@ QString LanguageMenu::languageName(const QString &code)
         return QStringLiteral("Korean");
     if (code == QLatin1String("jp"))
         return QStringLiteral("Japanese");
-    return QStringLiteral("Unknown");
+    // Any other language by its own name ("de" gives "Deutsch").
+    const QLocale locale(code);
+    const QString native = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
+    return native.isEmpty() ? QStringLiteral("Unknown") : native;
 }
 
 void LanguageMenu::choose(const QString &code)

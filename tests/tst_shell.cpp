@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void extractedPickerChecksTheFolder_data();
     void extractedPickerChecksTheFolder();
     void folderFieldsAreReadOnly();
+    void languageMenu_data();
     void languageMenu();
     void languageChoice();
     void creditHiddenOnlyForEnglish_data();
@@ -552,12 +554,25 @@ void TestShell::folderFieldsAreReadOnly()
     QCOMPARE(Settings().extractedFolder(), env.extracted);
 }
 
+void TestShell::languageMenu_data()
+{
+    QTest::addColumn<QString>("stored"); // the stored language
+    QTest::addColumn<QString>("checked"); // the code whose action is checked, "" = none
+    QTest::newRow("english stored") << "en" << "en";
+    QTest::newRow("brazilian portuguese stored") << "pt_BR" << "pt_BR";
+    QTest::newRow("a language without a file") << "fr" << "";
+}
+
 void TestShell::languageMenu()
 {
+    QFETCH(QString, stored);
+    QFETCH(QString, checked);
     TestEnv env;
     env.setCompleteFolders();
+    Settings().setLanguage(stored);
     const QString languages = env.app + QStringLiteral("/languages/");
-    for (const char *name : {"translation_en.qm", "translation_jp.qm", "translation_de.qm", "translation_pt_BR.qm"})
+    for (const char *name : {"translation_en.qm", "translation_jp.qm", "translation_de.qm", "translation_pt_BR.qm",
+                             "translation_xx.qm"})
         QVERIFY(writeFile(languages + QLatin1String(name), "qm"));
     QVERIFY(writeImage(languages + QStringLiteral("en.png"), 16, 12, Qt::blue));
     QVERIFY(writeImage(languages + QStringLiteral("jp.png"), 16, 12, Qt::white));
@@ -565,18 +580,24 @@ void TestShell::languageMenu()
     ModalAnswerer answerer;
     MainWindow w;
     const QList<QAction *> actions = WindowWidgets(&w).menuLanguage->actions();
-    QStringList names, codes;
+    QStringList names, codes, checkedCodes;
     QList<bool> icons;
     for (QAction *a : actions) {
         names << a->text();
         codes << a->data().toString();
         icons << !a->icon().pixmap(16, 16).isNull();
         QVERIFY(a->isCheckable());
-        QVERIFY(!a->isChecked());
+        if (a->isChecked())
+            checkedCodes << a->data().toString();
     }
-    QCOMPARE(names, (QStringList{"Unknown", "English", "Japanese", "Unknown"}));
-    QCOMPARE(codes, (QStringList{"de", "en", "jp", "pt_BR"}));
-    QCOMPARE(icons, (QList<bool>{false, true, true, false}));
+    // Codes other than the first four by their language's own name; a code
+    // that names no language as "Unknown".
+    QCOMPARE(names, (QStringList{"Deutsch", "English", "Japanese", QLocale(QStringLiteral("pt_BR")).nativeLanguageName(),
+                                 "Unknown"}));
+    QVERIFY(!names.at(3).isEmpty());
+    QCOMPARE(codes, (QStringList{"de", "en", "jp", "pt_BR", "xx"}));
+    QCOMPARE(icons, (QList<bool>{false, true, true, false, false}));
+    QCOMPARE(checkedCodes, checked.isEmpty() ? QStringList() : QStringList{checked});
     QCOMPARE(answerer.messages, QStringList());
 }
 
@@ -600,7 +621,7 @@ void TestShell::languageChoice()
     actions.at(0)->trigger(); // de
     QCOMPARE(Settings().language(), QStringLiteral("de"));
     QCOMPARE(answerer.messages,
-             QStringList{"Current Language changed to Unknown restart the application to take effect\nAm looking "
+             QStringList{"Current Language changed to Deutsch restart the application to take effect\nAm looking "
                          "for translators that are willing to help translate the tool including all the armors "
                          "names\nIf you are willing to help please contact me on the nexus mod page"});
     QVERIFY(actions.at(0)->isChecked());
