@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QListWidgetItem>
 
+#include <algorithm>
+#include <utility>
+
 using gw::ArmorEntry;
 using gw::Piece;
 
@@ -102,21 +105,40 @@ ArmorPage::~ArmorPage() = default;
 
 void ArmorPage::fillWornBoxes()
 {
-    // One item per built-in set in every box, so that a set's item sits at the
-    // same place everywhere; a set without a piece has a hidden, empty item in
-    // that piece's box.
+    // The built-in sets in the order the list shows looks (by shown name),
+    // "Custom" last; a piece's box lists only the sets that have the piece.
+    QVector<const ArmorEntry *> sets;
     for (const ArmorEntry &entry : armors.entries()) {
-        if (entry.isMod())
-            continue;
-        ui->comboBoxTargetedArmor->addItem(entry.name, entry.key);
+        if (!entry.isMod())
+            sets << &entry;
+    }
+    std::stable_sort(sets.begin(), sets.end(), [](const ArmorEntry *a, const ArmorEntry *b) {
+        return a->name.localeAwareCompare(b->name) < 0;
+    });
+    for (const ArmorEntry *entry : std::as_const(sets)) {
+        ui->comboBoxTargetedArmor->addItem(entry->name, entry->key);
         for (const gw::PieceInfo &info : gw::pieceTable()) {
-            QComboBox *box = widgets(info.piece).worn;
-            box->addItem(entry.pieceName(info.piece), entry.key);
-            if (!entry.hasPiece(info.piece))
-                box->setItemData(box->count() - 1, QSize(0, 0), Qt::SizeHintRole);
+            if (entry->hasPiece(info.piece))
+                widgets(info.piece).worn->addItem(entry->pieceName(info.piece), entry->key);
         }
     }
     ui->comboBoxTargetedArmor->addItem(QCoreApplication::translate("MainWindow", "Custom"));
+
+    // The set worn at first is the first of the table, as before the sorting.
+    if (!sets.isEmpty()) {
+        const ArmorEntry *first = nullptr;
+        for (const ArmorEntry &entry : armors.entries()) {
+            if (!entry.isMod()) {
+                first = &entry;
+                break;
+            }
+        }
+        ui->comboBoxTargetedArmor->setCurrentIndex(ui->comboBoxTargetedArmor->findData(first->key));
+        for (const gw::PieceInfo &info : gw::pieceTable()) {
+            QComboBox *box = widgets(info.piece).worn;
+            box->setCurrentIndex(box->findData(first->key));
+        }
+    }
 }
 
 void ArmorPage::setListKind(gw::ArmorKind listKind)

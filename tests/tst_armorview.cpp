@@ -107,6 +107,9 @@ private Q_SLOTS:
     void chosenLooksShowUncropped();
     void genderButtonsChangeNoPreview();
     void noCurrentItemDoesNothing();
+    void wornBoxesSortedLikeTheList();
+    void genderChoiceReadsAsTheLooksGender_data();
+    void genderChoiceReadsAsTheLooksGender();
 };
 
 void TestArmorView::startState()
@@ -121,11 +124,83 @@ void TestArmorView::startState()
     QCOMPARE(t.ui->comboBoxTargetedArmor->currentText(), QStringLiteral("Alloy"));
     QCOMPARE(t.ui->comboBoxTargetedArmor->count(), 90);
     QCOMPARE(t.ui->comboBoxTargetedArmor->itemText(89), QStringLiteral("Custom"));
-    for (QComboBox *box : {t.ui->comboBoxTHead, t.ui->comboBoxTBody, t.ui->comboBoxTArm, t.ui->comboBoxTWst,
-                           t.ui->comboBoxTLeg})
-        QCOMPARE(box->count(), 89);
+    // Each piece's box lists the built-in sets that have the piece.
+    const struct {
+        QComboBox *box;
+        Piece piece;
+    } boxes[] = {{t.ui->comboBoxTHead, Piece::Head}, {t.ui->comboBoxTBody, Piece::Body},
+                 {t.ui->comboBoxTArm, Piece::Arm},   {t.ui->comboBoxTWst, Piece::Wst},
+                 {t.ui->comboBoxTLeg, Piece::Leg}};
+    for (const auto &b : boxes) {
+        const auto &entries = t.armors()->catalogue().entries();
+        const int withPiece = int(std::count_if(entries.begin(), entries.end(), [&](const gw::ArmorEntry &e) {
+            return !e.isMod() && e.hasPiece(b.piece);
+        }));
+        QVERIFY(withPiece > 0 && withPiece <= 89);
+        QCOMPARE(b.box->count(), withPiece);
+    }
     QCOMPARE(t.targets(), (QStringList{"0040000", "0040000", "0040000", "0040000", "0040000"}));
     QCOMPARE(t.chosen(), (QStringList{"", "", "", "", ""}));
+}
+
+void TestArmorView::wornBoxesSortedLikeTheList()
+{
+    Window t([](TestEnv &env) { writeHeadLegMod(env, QStringLiteral("Mod M")); });
+    QComboBox *sets = t.ui->comboBoxTargetedArmor;
+    QStringList names = itemTexts(sets);
+    QCOMPARE(names.takeLast(), QStringLiteral("Custom"));
+    QVERIFY(!names.contains(QString()));
+    QVERIFY(!names.contains(QStringLiteral("Mod M")));
+    // The order a list widget gives the same names.
+    QListWidget sorter;
+    sorter.addItems(names);
+    sorter.sortItems(Qt::AscendingOrder);
+    QCOMPARE(names, itemTexts(&sorter));
+    // The list's looks come in the same order in the set box.
+    QStringList listed = itemTexts(t.ui->listWidgetArmors);
+    QStringList inBox = names;
+    inBox.erase(std::remove_if(inBox.begin(), inBox.end(), [&](const QString &n) { return !listed.contains(n); }),
+                inBox.end());
+    QCOMPARE(inBox, listed);
+
+    // Each piece's box: the sets having the piece, in the set box's order, no empty entry.
+    QStringList setKeys;
+    for (int i = 0; i + 1 < sets->count(); ++i)
+        setKeys << sets->itemData(i).toString();
+    for (QComboBox *box : {t.ui->comboBoxTHead, t.ui->comboBoxTBody, t.ui->comboBoxTArm, t.ui->comboBoxTWst,
+                           t.ui->comboBoxTLeg}) {
+        QVERIFY(!itemTexts(box).contains(QString()));
+        QStringList keys;
+        for (int i = 0; i < box->count(); ++i)
+            keys << box->itemData(i).toString();
+        QStringList expected = setKeys;
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&](const QString &k) { return !keys.contains(k); }),
+                       expected.end());
+        QCOMPARE(keys, expected);
+    }
+}
+
+void TestArmorView::genderChoiceReadsAsTheLooksGender_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QStringList>("tipSays");
+    QTest::newRow("label") << "labelLookGender" << QStringList{"gender", "extracted data"};
+    QTest::newRow("male") << "radioButtonMale" << QStringList{"male models", "Swap gender"};
+    QTest::newRow("female") << "radioButtonFemale" << QStringList{"female models", "Swap gender"};
+    QTest::newRow("swap") << "checkBoxSwapGender" << QStringList{"other gender", "male character"};
+}
+
+void TestArmorView::genderChoiceReadsAsTheLooksGender()
+{
+    QFETCH(QString, widget);
+    QFETCH(QStringList, tipSays);
+    Window t;
+    QCOMPARE(WindowWidgets::find<QLabel>(t.w.get(), "labelLookGender")->text(), QStringLiteral("Look's gender:"));
+    auto *w = t.w->findChild<QWidget *>(widget);
+    QVERIFY(w);
+    for (const QString &words : tipSays)
+        QVERIFY2(w->toolTip().contains(words), qPrintable(w->toolTip()));
 }
 
 void TestArmorView::itemsCarryTheirEntry()
@@ -157,7 +232,8 @@ void TestArmorView::itemsCarryTheirEntry()
             QVERIFY(entry);
             QVERIFY(!entry->isMod());
             QCOMPARE(b.box->itemText(i), entry->pieceName(b.piece));
-            QCOMPARE(t.ui->comboBoxTargetedArmor->itemData(i).toString(), entry->key);
+            QVERIFY(entry->hasPiece(b.piece));
+            QVERIFY(t.ui->comboBoxTargetedArmor->findData(entry->key) >= 0);
         }
     }
 }
@@ -179,6 +255,7 @@ void TestArmorView::listTypeKeepsWornArmor()
     QFETCH(QStringList, list);
 
     Window t([](TestEnv &env) { writeHeadLegMod(env, QStringLiteral("Mod M")); });
+    const int headCountAtStart = t.ui->comboBoxTHead->count();
     t.chooseSet(QStringLiteral("Rathalos"));
     t.ui->comboBoxTHead->setCurrentIndex(t.ui->comboBoxTHead->findText(QStringLiteral("Kirin Horn")));
     if (listType == 0)
@@ -192,7 +269,7 @@ void TestArmorView::listTypeKeepsWornArmor()
     QCOMPARE(t.ui->comboBoxTBody->currentText(), QStringLiteral("Rathalos Mail"));
     QCOMPARE(t.targets(), (QStringList{"0350000", "0330000", "0330000", "0330000", "0330000"}));
     QCOMPARE(t.ui->comboBoxTargetedArmor->count(), 90);
-    QCOMPARE(t.ui->comboBoxTHead->count(), 89);
+    QCOMPARE(t.ui->comboBoxTHead->count(), headCountAtStart);
     QCOMPARE(t.answerer->messages, QStringList());
 }
 
@@ -234,8 +311,7 @@ void TestArmorView::wornSetWithoutSomePieces()
     t.chooseSet(QStringLiteral("Barnos α"));
     QCOMPARE(t.ui->comboBoxTargetedArmor->currentText(), QStringLiteral("Barnos α"));
     QCOMPARE(t.ui->comboBoxTHead->currentText(), QString());
-    QCOMPARE(t.ui->comboBoxTHead->itemData(t.ui->comboBoxTHead->currentIndex(), Qt::SizeHintRole).toSize(),
-             QSize(0, 0));
+    QCOMPARE(t.ui->comboBoxTHead->currentIndex(), -1);
     QCOMPARE(t.targets(), (QStringList{"none", "0160000", "none", "none", "none"}));
 
     // Choosing a worn head of another set gives the head a target again.
