@@ -5,8 +5,10 @@
 #include "ui_armorpage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidgetItem>
+#include <QPainter>
 
 #include <algorithm>
 #include <utility>
@@ -52,6 +54,32 @@ QPixmap scaledTo(const QPixmap &pixmap, int size)
 QString armorsFolder()
 {
     return gw::applicationFolder() + QStringLiteral("/armors/");
+}
+
+// A card in the placeholders' manner for a look without a picture: its name,
+// what it shows and its identifier.
+QPixmap drawnCard(const QString &name, const QString &what, const QString &identifier)
+{
+    constexpr int size = 192;
+    QPixmap card(size, size);
+    card.fill(QColor(52, 58, 70));
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 130, 150), 2));
+    painter.drawRoundedRect(QRectF(4, 4, size - 8, size - 8), 10, 10);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(12, 24, size - 24, 96), Qt::AlignCenter | Qt::TextWordWrap, name);
+    font.setPixelSize(14);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(QColor(200, 205, 215));
+    painter.drawText(QRect(12, 120, size - 24, 24), Qt::AlignCenter, what);
+    painter.drawText(QRect(12, 146, size - 24, 24), Qt::AlignCenter, identifier);
+    return card;
 }
 
 QString modFolder(const ArmorEntry &entry)
@@ -157,9 +185,40 @@ void ArmorPage::refillList()
             continue;
         auto *item = new QListWidgetItem(entry.name);
         item->setData(Qt::UserRole, entry.key);
+        // A built-in look whose folder is in neither gender's data cannot be
+        // installed: greyed, with the folder it needs.
+        if (!entry.isMod() && !extracted.isEmpty()) {
+            const QString female = extracted + QStringLiteral("/pl/f_equip/") + entry.modelFolderName();
+            const QString male = extracted + QStringLiteral("/pl/m_equip/") + entry.modelFolderName();
+            if (!QFileInfo(female).isDir() && !QFileInfo(male).isDir()) {
+                item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(QCoreApplication::translate(
+                                     "MainWindow", "Not in your extracted data: %1 is missing. Extract the armor "
+                                                   "chunk that holds it to use this look.")
+                                     .arg(QDir::toNativeSeparators(female)));
+                item->setData(Qt::UserRole + 1, true);
+            }
+        }
         ui->listWidgetArmors->addItem(item);
     }
     ui->listWidgetArmors->sortItems(Qt::AscendingOrder);
+}
+
+QPixmap ArmorPage::pictureOrCard(const QString &path, const ArmorEntry &entry, const QString &what) const
+{
+    QPixmap picture;
+    if (picture.load(path))
+        return picture;
+    const QString identifier = entry.isMod() ? entry.modFolder : entry.modelFolderName();
+    return drawnCard(entry.name, what, identifier);
+}
+
+void ArmorPage::setExtractedFolder(const QString &folder)
+{
+    if (folder == extracted)
+        return;
+    extracted = folder;
+    refillList();
 }
 
 const ArmorEntry *ArmorPage::selectedLook() const
@@ -190,7 +249,8 @@ void ArmorPage::showSelectedLook()
         const QString preview = modFolder(*entry) + QStringLiteral("preview.png");
         fullPreview.load(QFileInfo::exists(preview) ? preview : armorsFolder() + QStringLiteral("placeholder_armor.png"));
     } else {
-        fullPreview.load(armorsFolder() + entry->previewFileName());
+        fullPreview = pictureOrCard(armorsFolder() + entry->previewFileName(), *entry,
+                                    QCoreApplication::translate("MainWindow", "Whole set"));
     }
     ui->labelFullArmorPreview->setPixmap(fullPreview);
 
@@ -198,7 +258,7 @@ void ArmorPage::showSelectedLook()
         PieceState &s = state(info.piece);
         const bool has = entry->hasPiece(info.piece);
         if (has)
-            s.previewPixmap.load(pieceImagePath(*entry, info.piece));
+            s.previewPixmap = pictureOrCard(pieceImagePath(*entry, info.piece), *entry, gw::pieceLabel(info.piece));
         else
             s.previewPixmap = QPixmap();
         widgets(info.piece).apply->setEnabled(has);
@@ -210,7 +270,7 @@ void ArmorPage::choosePiece(const ArmorEntry &entry, Piece piece)
 {
     PieceState &s = state(piece);
     s.chosenKey = entry.key;
-    s.chosenPixmap.load(pieceImagePath(entry, piece));
+    s.chosenPixmap = pictureOrCard(pieceImagePath(entry, piece), entry, gw::pieceLabel(piece));
 }
 
 void ArmorPage::clearPiece(Piece piece)

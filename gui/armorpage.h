@@ -52,6 +52,10 @@ public:
     void setVersionText(const QString &text);
     void setCreditVisible(bool visible);
 
+    // The extracted chunk folder, against which the list marks the built-in
+    // looks whose folders are missing (greyed, with a tooltip). Empty: no marks.
+    void setExtractedFolder(const QString &folder);
+
 Q_SIGNALS:
     void transmogRequested();
     void removeAllRequested();
@@ -78,6 +82,8 @@ private:
     void refillList();
     const gw::ArmorEntry *selectedLook() const;
     QString pieceImagePath(const gw::ArmorEntry &entry, gw::Piece piece) const;
+    // The picture at `path`, or a drawn card naming the look when there is none.
+    QPixmap pictureOrCard(const QString &path, const gw::ArmorEntry &entry, const QString &what) const;
     void showSelectedLook();
     void choosePiece(const gw::ArmorEntry &entry, gw::Piece piece);
     void clearPiece(gw::Piece piece);
@@ -97,6 +103,7 @@ private:
     std::array<PieceWidgets, gw::PieceCount> pieceWidgets{};
     std::array<PieceState, gw::PieceCount> pieceStates{};
     QPixmap fullPreview;
+    QString extracted;
     QString toolPageTemplate; // the tool page text as the form has it, with "%1" for the address
     bool settingWholeSet = false; // the set box is moving the piece boxes
 };

@@ -229,6 +229,7 @@ MainWindow::MainWindow(QWidget *parent, Start start)
         checkFoldersAtStart();
         recoverAtStart();
     }
+    armors->setExtractedFolder(settings.extractedFolder());
     refreshInstalled();
 
     // The whole content when the screen has room for it, else the screen's
@@ -286,6 +287,7 @@ void MainWindow::modeChanged(int mode)
     ui->comboBoxWeaponType->setHidden(!weapons);
     if (weapons) {
         ui->widgetWeapons->hideHelp();
+        ui->widgetWeapons->setExtractedFolder(settings.extractedFolder());
         ui->widgetWeapons->refill();
     }
 }
@@ -355,6 +357,8 @@ void MainWindow::pickExtractedFolder()
         return;
     ui->lineEditExtracted->setText(QDir::toNativeSeparators(folder));
     settings.setExtractedFolder(folder);
+    armorPage()->setExtractedFolder(folder);
+    weaponPage()->setExtractedFolder(folder);
     reportExtractedContents(folder);
 }
 

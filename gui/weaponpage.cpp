@@ -4,6 +4,9 @@
 #include "gui/messages.h"
 #include "ui_weaponpage.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include <iterator>
@@ -59,6 +62,18 @@ void WeaponPage::refill()
             QComboBox *target = entry.part ? ui->comboBoxTargetedHilt : ui->comboBoxTargetedWeapon;
             desired->addItem(entry.name, entry.key);
             target->addItem(entry.name, entry.key);
+            // A look whose model folder is missing from the extracted data cannot be installed.
+            const QString source = extracted + QStringLiteral("/wp") + entry.folder + QStringLiteral("mod");
+            if (!extracted.isEmpty() && !QFileInfo(source).isDir()) {
+                const int at = desired->count() - 1;
+                desired->setItemData(at, palette().brush(QPalette::Disabled, QPalette::Text), Qt::ForegroundRole);
+                desired->setItemData(at,
+                                     QCoreApplication::translate("MainWindow",
+                                                                 "Not in your extracted data: %1 is missing. Extract "
+                                                                 "the weapon chunk that holds it to use this look.")
+                                         .arg(QDir::toNativeSeparators(source)),
+                                     Qt::ToolTipRole);
+            }
         }
         for (QComboBox *box : boxes)
             box->setCurrentIndex(0);
@@ -110,6 +125,14 @@ void WeaponPage::toggleHelp()
 void WeaponPage::hideHelp()
 {
     ui->label_9->hide();
+}
+
+void WeaponPage::setExtractedFolder(const QString &folder)
+{
+    if (folder == extracted)
+        return;
+    extracted = folder;
+    refill();
 }
 
 void WeaponPage::setTutorialLink(const QString &address)

@@ -50,6 +50,10 @@ public:
 
     void setTutorialLink(const QString &address);
 
+    // The extracted chunk folder, against which the desired-look boxes mark
+    // the looks whose folders are missing (greyed, with a tooltip). Empty: no marks.
+    void setExtractedFolder(const QString &folder);
+
 Q_SIGNALS:
     void modelTransmogRequested();
     void partTransmogRequested();
@@ -66,6 +70,7 @@ private:
     gw::WeaponCatalogue weapons;
     int type = 0;
     QString helpTemplate; // the help text as the form has it, with "%1" for the address
+    QString extracted;
 };
 
 #endif

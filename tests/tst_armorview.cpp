@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSet>
 #include <QTest>
 #include <QUrl>
 
@@ -110,6 +111,8 @@ private Q_SLOTS:
     void wornBoxesSortedLikeTheList();
     void genderChoiceReadsAsTheLooksGender_data();
     void genderChoiceReadsAsTheLooksGender();
+    void lookWithoutPictureGetsADrawnCard();
+    void looksMissingFromTheExtractedDataAreMarked();
 };
 
 void TestArmorView::startState()
@@ -201,6 +204,70 @@ void TestArmorView::genderChoiceReadsAsTheLooksGender()
     QVERIFY(w);
     for (const QString &words : tipSays)
         QVERIFY2(w->toolTip().contains(words), qPrintable(w->toolTip()));
+}
+
+void TestArmorView::lookWithoutPictureGetsADrawnCard()
+{
+    // Barroth has pictures, Anja β none: Anja β gets cards naming it, in the
+    // previews and, after Apply, in the transmog preview.
+    Window t([](TestEnv &env) {
+        QVERIFY(writeImage(env.app + QStringLiteral("/armors/Barroth.png"), 192, 192, red));
+        QVERIFY(writeImage(env.app + QStringLiteral("/armors/Barroth_Helm_female.png"), 192, 192, green));
+    });
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Barroth")));
+    QCOMPARE(shownColor(t.ui->labelFullArmorPreview), red);
+    const QImage barrothHead = shownPixmap(t.ui->labelAddHead).toImage();
+
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Anja β")));
+    const QImage full = shownPixmap(t.ui->labelFullArmorPreview).toImage();
+    const QImage head = shownPixmap(t.ui->labelAddHead).toImage();
+    const QImage body = shownPixmap(t.ui->labelAddBody).toImage();
+    QVERIFY(!full.isNull() && !head.isNull() && !body.isNull());
+    QVERIFY(head != body); // each card names its piece
+    QVERIFY(head != barrothHead.scaled(head.size()));
+    // Not a plain fill: the card carries text.
+    QSet<QRgb> colours;
+    for (int y = 0; y < head.height(); y += 2)
+        for (int x = 0; x < head.width(); x += 2)
+            colours.insert(head.pixel(x, y));
+    QVERIFY(colours.size() > 3);
+
+    t.ui->pushButtonApplyHead->click();
+    const QImage chosen = shownPixmap(t.ui->labelUsedHead).toImage();
+    QVERIFY(!chosen.isNull());
+    // Another look's card differs.
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Anja")));
+    t.ui->pushButtonApplyHead->click();
+    QVERIFY(shownPixmap(t.ui->labelUsedHead).toImage() != chosen);
+}
+
+void TestArmorView::looksMissingFromTheExtractedDataAreMarked()
+{
+    // The fixture's extracted data holds Barroth (female) and Alloy (male) only.
+    Window t([](TestEnv &env) {
+        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/pl/f_equip/pl012_0000/helm")));
+        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/pl/m_equip/pl004_0000/helm")));
+    });
+    QStringList marked;
+    for (int i = 0; i < t.ui->listWidgetArmors->count(); ++i) {
+        const QListWidgetItem *item = t.ui->listWidgetArmors->item(i);
+        if (!item->toolTip().isEmpty()) {
+            marked << item->text();
+            QVERIFY2(item->toolTip().startsWith(QStringLiteral("Not in your extracted data:")),
+                     qPrintable(item->toolTip()));
+            QCOMPARE(item->foreground().color(), t.ui->listWidgetArmors->palette().color(QPalette::Disabled,
+                                                                                       QPalette::Text));
+        }
+    }
+    QCOMPARE(marked.size(), t.ui->listWidgetArmors->count() - 2);
+    QVERIFY(!marked.contains(QStringLiteral("Barroth")));
+    QVERIFY(!marked.contains(QStringLiteral("Alloy")));
+    const QListWidgetItem *anja = t.ui->listWidgetArmors->findItems(QStringLiteral("Anja"), Qt::MatchExactly).first();
+    QVERIFY2(anja->toolTip().contains(QDir::toNativeSeparators(t.env.extracted + QStringLiteral("/pl/f_equip/"))),
+             qPrintable(anja->toolTip()));
+    // A marked look can still be chosen; the install says what is missing.
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Anja")));
+    QVERIFY(t.ui->pushButtonApplyHead->isEnabled());
 }
 
 void TestArmorView::itemsCarryTheirEntry()

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
@@ -241,6 +242,7 @@ class TestWeaponView : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void looksMissingFromTheExtractedDataAreMarked();
     void startsEmptyAndHidden();
     void boxesOfOneType_data();
     void boxesOfOneType();
@@ -661,6 +663,41 @@ void TestWeaponView::helpTextToggles()
     t.ui->commandLinkButtonHTUWT->click();
     QVERIFY(t.ui->label_9->isVisible());
     QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestWeaponView::looksMissingFromTheExtractedDataAreMarked()
+{
+    // Only Bow 07's model and Bow Part 02 are extracted: every other bow look
+    // is greyed in the desired boxes; the boxes of the carried weapon are not marked.
+    Window t([](TestEnv &env) {
+        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/wp/bow/bow003/mod")));
+        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/wp/bow/parts/op_bow002/mod")));
+    });
+    t.weaponMode();
+    t.chooseType(1);
+    const QColor grey = t.ui->comboBoxSelectedWeapon->palette().color(QPalette::Disabled, QPalette::Text);
+    for (QComboBox *box : {t.ui->comboBoxSelectedWeapon, t.ui->comboBoxSelectedHilt, t.ui->comboBoxTargetedWeapon,
+                           t.ui->comboBoxTargetedHilt}) {
+        const bool desired = box == t.ui->comboBoxSelectedWeapon || box == t.ui->comboBoxSelectedHilt;
+        QStringList unmarked;
+        for (int i = 0; i < box->count(); ++i) {
+            const QString tip = box->itemData(i, Qt::ToolTipRole).toString();
+            if (tip.isEmpty()) {
+                unmarked << box->itemText(i);
+                continue;
+            }
+            QVERIFY2(tip.startsWith(QStringLiteral("Not in your extracted data:")), qPrintable(tip));
+            QVERIFY2(tip.contains(QDir::toNativeSeparators(t.env.extracted + QStringLiteral("/wp/bow/"))),
+                     qPrintable(tip));
+            QCOMPARE(box->itemData(i, Qt::ForegroundRole).value<QBrush>().color(), grey);
+        }
+        if (!desired)
+            QCOMPARE(unmarked, itemTexts(box));
+        else if (box == t.ui->comboBoxSelectedWeapon)
+            QCOMPARE(unmarked, QStringList{"Bow 07"});
+        else
+            QCOMPARE(unmarked, QStringList{"Bow Part 02"});
+    }
 }
 
 QTEST_MAIN(TestWeaponView)
