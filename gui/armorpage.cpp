@@ -48,7 +48,7 @@ QPixmap scaledTo(const QPixmap &pixmap, int size)
 {
     if (pixmap.isNull())
         return pixmap;
-    return pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    return pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QString armorsFolder()

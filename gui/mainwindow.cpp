@@ -17,7 +17,9 @@
 #include "ui_mainwindow.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,6 +64,13 @@ QString pickerStart(const QString &current, const QString &fallback = QString())
     if (!fallback.isEmpty() && QFileInfo(fallback).isDir())
         return fallback;
     return QDir::homePath();
+}
+
+// The width a message box needs to show its title in full next to the
+// buttons a title bar has.
+int titleRoom(const QMessageBox &box)
+{
+    return std::max(260, box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160);
 }
 
 // The bundled help page beside the program for each help link.
@@ -167,6 +176,13 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     scroll->setWidget(content);
     setCentralWidget(scroll);
 
+    // A wheel turned over a box the player has not clicked scrolls the window
+    // instead of changing the box (the worn armor, the weapon chosen).
+    for (QComboBox *box : content->findChildren<QComboBox *>()) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
+
     ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(settings.gameFolder()));
     ui->lineEditExtracted->setText(QDir::toNativeSeparators(settings.extractedFolder()));
 
@@ -185,10 +201,12 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     languageMenu = new LanguageMenu(ui->menuLanguage, settings, this);
     messageBox.setWindowTitle(tr("Information"));
     // Links in the box open through openLink, as every help link does.
+    // Wide enough for the whole title beside the title bar's buttons, so that
+    // a short text does not cut it to "I...". The floor is on the buttons' row:
+    // on the text label it would replace the width the text needs.
+    if (auto *buttons = messageBox.findChild<QDialogButtonBox *>())
+        buttons->setMinimumWidth(titleRoom(messageBox));
     if (auto *label = messageBox.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        // Wide enough for the whole title beside the title bar's buttons, so
-        // that a short text does not cut it to "I...".
-        label->setMinimumWidth(std::max(260, messageBox.fontMetrics().horizontalAdvance(messageBox.windowTitle()) + 160));
         label->setOpenExternalLinks(false);
         connect(label, &QLabel::linkActivated, this, &MainWindow::openLink);
     }
@@ -257,6 +275,19 @@ QString MainWindow::describeContents() const
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *box = qobject_cast<QComboBox *>(watched);
+        auto *scroll = qobject_cast<QScrollArea *>(centralWidget());
+        if (box && !box->hasFocus() && scroll) {
+            QCoreApplication::sendEvent(scroll->verticalScrollBar(), event);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::setSteamRootsSource(std::function<QStringList()> source)
 {
     steamRootsSource() = std::move(source);
@@ -296,8 +327,8 @@ bool MainWindow::ask(const QString &text)
 {
     QMessageBox box(QMessageBox::Question, tr("Information"), text, QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setMinimumWidth(std::max(260, box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160));
+    if (auto *buttons = box.findChild<QDialogButtonBox *>())
+        buttons->setMinimumWidth(titleRoom(box));
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }

@@ -57,6 +57,9 @@ public:
     // Fills the installed looks panel again from the game folder's record.
     void refreshInstalled();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void modeChanged(int mode);
 

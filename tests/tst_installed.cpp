@@ -271,9 +271,12 @@ void TestInstalled::installSummaryNamesPiecesFilesAndKeptFiles()
     QVERIFY2(details.startsWith(QStringLiteral("Files written:\n")), qPrintable(details));
     for (const QString &file : written)
         QVERIFY2(details.contains(file), qPrintable(file));
-    // The title has room to show in full.
+    // The title has room to show in full, and so has every line of the text.
     QCOMPARE(t.answerer->titles.first(), QStringLiteral("Information"));
-    QVERIFY(t.answerer->widths.first() >= QFontMetrics(t.w->font()).horizontalAdvance(QStringLiteral("Information")) + 100);
+    const QFontMetrics metrics(t.w->font());
+    QVERIFY(t.answerer->widths.first() >= metrics.horizontalAdvance(QStringLiteral("Information")) + 100);
+    const QString longest = QStringLiteral("Head: Anja Helm β → Alloy Helm");
+    QVERIFY(t.answerer->widths.first() >= metrics.horizontalAdvance(longest));
 }
 
 void TestInstalled::olderKeptCopiesAreNamed()

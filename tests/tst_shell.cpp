@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +66,9 @@ private Q_SLOTS:
     void localeWithoutRegionIsStoredOnce();
     void firstWindowState();
     void modeSwitchBothWays();
+    void windowFitsAndKeepsItsSize_data();
+    void windowFitsAndKeepsItsSize();
+    void wheelOverAnUnclickedBoxScrollsTheWindow();
     void folderCheck_data();
     void folderCheck();
     void gamePickerStoresChoiceAndKeepsOldOnCancel();
@@ -319,6 +325,78 @@ void TestShell::modeSwitchBothWays()
     QVERIFY(ui->widgetWeapons->isHidden());
     QVERIFY(ui->comboBoxWeaponType->isHidden());
     QCOMPARE(answerer.messages, QStringList());
+}
+
+void TestShell::windowFitsAndKeepsItsSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TestShell::windowFitsAndKeepsItsSize()
+{
+    QFETCH(QSize, size);
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.show();
+    const WindowWidgets ui(&w);
+    // Small enough for the smallest screen in both modes.
+    for (int mode : {0, 1, 0}) {
+        ui.comboBoxType->setCurrentIndex(mode);
+        QVERIFY2(w.minimumSizeHint().width() <= 1280 && w.minimumSizeHint().height() <= 720,
+                 qPrintable(QStringLiteral("%1x%2").arg(w.minimumSizeHint().width()).arg(w.minimumSizeHint().height())));
+        QVERIFY(w.minimumWidth() <= 1280 && w.minimumHeight() <= 720);
+    }
+    w.resize(size);
+    QCOMPARE(w.size(), size);
+    // Mode switches, the weapon help and the armor help leave the size alone.
+    ui.comboBoxType->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.size(), size);
+    ui.commandLinkButtonHTUWT->click();
+    QVERIFY(ui.label_9->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(w.size(), size);
+    ui.commandLinkButtonHTUWT->click();
+    ui.comboBoxType->setCurrentIndex(0);
+    ui.pushButtonHTU->click();
+    QCOMPARE(answerer.messages.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.size(), size);
+}
+
+void TestShell::wheelOverAnUnclickedBoxScrollsTheWindow()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.resize(1280, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const WindowWidgets ui(&w);
+    auto *scroll = qobject_cast<QScrollArea *>(w.centralWidget());
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    const int before = ui.comboBoxTArm->currentIndex();
+    const auto wheel = [&](QWidget *target) {
+        const QPoint at(target->width() / 2, target->height() / 2);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    wheel(ui.comboBoxTArm);
+    QCOMPARE(ui.comboBoxTArm->currentIndex(), before);
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    // Once clicked (focused), the wheel moves the box as usual.
+    ui.comboBoxTArm->setFocus();
+    QVERIFY(ui.comboBoxTArm->hasFocus());
+    wheel(ui.comboBoxTArm);
+    QVERIFY(ui.comboBoxTArm->currentIndex() != before);
 }
 
 void TestShell::folderCheck_data()
