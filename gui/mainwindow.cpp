@@ -253,7 +253,7 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     // The whole content when the screen has room for it, else the screen's
     // room; the content scrolls in a smaller window.
     QSize wanted = content->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
-    wanted.rheight() += menuBar()->sizeHint().height();
+    wanted.rheight() += menuBar()->sizeHint().height() + 16; // and a little room, so no scroll bar shows needlessly
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(wanted);

@@ -125,22 +125,57 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+67"/>
+        <source>Installed looks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Installed on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Changed by you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Removes the selected look and puts back the files of yours it replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+125"/>
+        <location filename="../gui/mainwindow.cpp" line="+358"/>
         <source>Select MHW Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+27"/>
         <source>Select Extracted weapons and armors folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>Please select your monster hunter world setup location</source>
         <translation type="unfinished"></translation>
     </message>
@@ -150,37 +185,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>it&apos;s C:\Program Files (x86)\Steam\steamapps\common\Monster Hunter World if you didn&apos;t change it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>put the PL and WP folders in the same folder near each others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+33"/>
         <source>look on the nexus mod page for a tutorial on how to do that</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Your chunk folder contain only weapons files so you won&apos;t be able to transmog armors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>If you want to transmog armors you need to extract the armors chunk from your game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Your chunk folder contain only armors files so you won&apos;t be able to transmog weapons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>If you want to transmog weapons you need to extract the weapons folder from your game</source>
         <translation type="unfinished"></translation>
     </message>
@@ -215,12 +235,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-110"/>
+        <source>&quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+112"/>
         <source>Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-110"/>
+        <source>Choose the folder that holds %1 (the game&apos;s own folder, not nativePC inside it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Garbwright found Monster Hunter World in %1 and will install looks there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To use another folder, press the &quot;...&quot; button under &quot;Monster Hunter World folder&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>With Steam it is the folder &quot;steamapps/common/Monster Hunter World&quot; in your Steam library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Now choose your extracted chunk folder: the folder into which you extracted the game&apos;s pl (armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>put the PL and WP folders in the same folder next to each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your chunk folder contains only weapon files so you won&apos;t be able to transmog armors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your chunk folder contains only armor files so you won&apos;t be able to transmog weapons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -229,8 +295,172 @@
         <source>Choose the folder holding your extracted pl and wp folders with the &quot;...&quot; button under &quot;Extracted chunk folder&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>An install was interrupted the last time (%n file(s) under way). Garbwright undid it, so the game folder is as it was before that install.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+282"/>
+        <location line="+4"/>
+        <source>A removal from nativePC/%1 was interrupted the last time. Garbwright finished it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+60"/>
+        <source>Some files could not be sorted out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="-53"/>
+        <source>These older copies of your own files stay in %1; look at them and delete them when you no longer need them:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Garbwright&apos;s install record %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Until it is set aside, nothing can be installed or removed in this game folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the damaged record aside and put back your own files that Garbwright kept? The files it installed stay in the game folder as they are; you can delete them yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The damaged record was set aside as %1. Installs and removals work again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n of your own file(s) were put back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Female %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Male %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Weapon part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weapon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(not recorded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You changed these files after Garbwright installed them; a removal leaves them in place:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>%1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>%n file(s) written to the game folder.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n of your own file(s) that were in the way are kept aside in %1 and are put back when you remove the look.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Files written:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Remove every weapon look Garbwright installed? Your own files it kept aside are put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove every armor look Garbwright installed? Your own files it kept aside are put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>First things first you need to select the target armor either by choosing a full set on target box or each piece of armor you want the skin to be replace on the right side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>If you want to replace the skin of an Alpha or Beta armor part and it doesn&apos;t have the Alpha or Beta version on the targeted list, just use the normal low rank version for example: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The same apply for the armors that doesn&apos;t have Alpha and Beta for example replacing Jagras skin will replace all the Low rank and High rank Jagras armors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>To see the change you need to unequip and equip the targeted armor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The help page %1 is missing beside the program. Unpack Garbwright again to get it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not open %1. Open it in your web browser yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Current Language changed to %1 restart the application to take effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -245,7 +475,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-859"/>
+        <location line="+126"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -442,8 +673,13 @@
         <source>The damaged install record %1 was set aside as %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>The look&apos;s folder %1 holds far more than any look does (or leads through links without end), so nothing was installed. Check that the right folder was extracted or chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Could not read %n files in %1 (%2).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2897,36 +3133,36 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Samurai Leyered Armor</source>
+        <source>Samurai Layered Armor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Samurai Leyered Headgear</source>
+        <source>Samurai Layered Headgear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Samurai Leyered Mail</source>
+        <source>Samurai Layered Mail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Samurai Leyered Vambraces</source>
+        <source>Samurai Layered Vambraces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Samurai Leyered Coil</source>
+        <source>Samurai Layered Coil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Samurai Leyered Greaves</source>
+        <source>Samurai Layered Greaves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+412"/>
+        <location filename="../gui/mainwindow.cpp" line="+708"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Looks like your mods list is empty.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;In order to install mods follow &lt;/span&gt;&lt;a href=&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2936,8 +3172,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/armorpage.cpp" line="+119"/>
+        <location filename="../gui/armorpage.cpp" line="+153"/>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Not in your extracted data: %1 is missing. Extract the armor chunk that holds it to use this look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Whole set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2966,7 +3212,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-241"/>
+        <location filename="../gui/mainwindow.cpp" line="-326"/>
         <source>No look is chosen yet, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2976,7 +3222,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>%1: no worn piece is chosen for it, so it was not installed. Choose the piece you wear in its &quot;Target:&quot; box, then press Transmog again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2991,7 +3237,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>This piece was not installed: two of its files would get the same name. Check the look&apos;s folder in the extracted data.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3001,29 +3247,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+62"/>
-        <location line="+25"/>
+        <location line="+41"/>
+        <location line="+124"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-139"/>
         <source>Not every piece could be transmogged:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The other chosen pieces were installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+103"/>
         <source>&quot;%1&quot; has no companion model, so these files of &quot;%2&quot; were left out:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>Some files could not be removed or put back:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3033,7 +3278,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%n file(s) under nativePC/%1 were not installed by Garbwright and were left in place.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3041,12 +3286,7 @@
         </translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>First things first you need to select the target armor eather by chosing a full set on target box or each piece of armor you want the skin to be replace on the right side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>I recommend using setting target to Samurai Layered Armor it make life easier if you have it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3056,22 +3296,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>If you want to replace the skin of an Alpha or Beta armor part and it doesn&apos;t have the Alpha or Beta version on the targeted list, just use the normal low rank version for exemple: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>My character wear Odogaron Alpha helmet I want to replace it with Nergigante Beta helmet skin, in targeted armor select Odogaron, the skin will be applied to both Odogaron Low Rank and Odogaron Alpha armor.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The same apply for the armors that doesn&apos;t have Alpha and Beta for exemple replacing Jagras skin will replace all the Low rank and High rank Jagras armors.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>2)Chose the armor on left and pick any piece you want you can combine different armors parts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3081,12 +3311,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>To see the change you need to unequipe and equipe the targeted armor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Tutorial using the samurai layered armor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3131,7 +3356,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/messages.cpp" line="-240"/>
+        <location filename="../gui/messages.cpp" line="-246"/>
         <source>The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a backup or move it aside, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3162,7 +3387,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../core/record.cpp" line="+293"/>
+        <location filename="../core/record.cpp" line="+326"/>
         <source>the folder could not be created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4847,7 +5072,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-127"/>
+        <location filename="../gui/mainwindow.cpp" line="-148"/>
         <source>Choose the weapon type, then the look you want on the left and the weapon you carry on the right, and press the button again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4862,7 +5087,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>&quot;%1&quot; could not be installed over &quot;%2&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4877,7 +5102,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+131"/>
         <source>Sorry heavy bow gun users this doesn&apos;t work.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4937,7 +5162,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../build-core/lupdate-forms/armorpage.ui" line="+59"/>
+        <location filename="../build-ui/lupdate-forms/armorpage.ui" line="+59"/>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4978,16 +5203,41 @@
     </message>
     <message>
         <location line="+34"/>
+        <source>Look&apos;s gender:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The gender whose models of the look are copied from your extracted data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Copy the male models of the look; they are installed for male characters (for female characters with Swap gender)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Copy the female models of the look; they are installed for female characters (for male characters with Swap gender)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Female</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>Install the look for the other gender: a female look on a male character, or a male look on a female character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Swap gender</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5003,7 +5253,7 @@
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../build-core/lupdate-forms/weaponpage.ui" line="+274"/>
+        <location filename="../build-ui/lupdate-forms/weaponpage.ui" line="+274"/>
         <source>Delete All Applied Transmog</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5042,7 +5292,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../build-core/lupdate-forms/weaponpage.ui" line="-219"/>
+        <location filename="../build-ui/lupdate-forms/weaponpage.ui" line="-219"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Desired Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The skin you want)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5063,17 +5313,22 @@
     </message>
     <message>
         <location line="+28"/>
-        <source>Advanced weapon swaping(beta)</source>
+        <source>Advanced weapon swapping(beta)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+147"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600;&quot;&gt;How to use:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Choose the weapon type first after start looking in your game at the weapon you want to change appearance and memorise its appearance.&lt;/p&gt;&lt;p&gt;Then on the right side(Target weapon appearance) you need to chose an appearance identical to the weapon you want to change in the game, &lt;/p&gt;&lt;p&gt;it doesn&apos;t have to be 100% identical it&apos;s ok if there is difference in colors or a bit difference in the looks.&lt;/p&gt;&lt;p&gt;Once you have found the weapon chose the weapon appearance you want to apply to that weapon on the left side(Desired Weapon Appearance).&lt;/p&gt;&lt;p&gt;Hit Transmog Weapon go to the game equip and unequip your weapon and you are done.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Tutorial video&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-114"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Target Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The weapon appearance you want to replace)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+114"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600;&quot;&gt;How to use:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Choose the weapon type first after start looking in your game at the weapon you want to change appearance and memorise it apparence.&lt;/p&gt;&lt;p&gt;Then on the right side(Target weapon appearance) you need to chose an appearance identical to the weapon you want to change in the game, &lt;/p&gt;&lt;p&gt;it doesn&apos;t have to be 100% identical it&apos;s ok if there is difference in colors or a bit difference in the looks.&lt;/p&gt;&lt;p&gt;Once you have found the weapon chose the weapon appearance you want to apply to that weapon on the left side(Desired Weapon Appearance).&lt;/p&gt;&lt;p&gt;Hit Transmog Weapon go to the game equip and unequip your weapon and you are done.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Tutorial video&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <location filename="../gui/weaponpage.cpp" line="+71"/>
+        <source>Not in your extracted data: %1 is missing. Extract the weapon chunk that holds it to use this look.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
