@@ -114,6 +114,7 @@ private Q_SLOTS:
     void deleteAllAsksFirst();
     void installSummaryNamesPiecesFilesAndKeptFiles();
     void olderKeptCopiesAreNamed();
+    void removalNamesKeptCopiesThatStay();
     void interruptedChangeRecoveredAtStart_data();
     void interruptedChangeRecoveredAtStart();
     void damagedRecordAtStart_data();
@@ -303,6 +304,29 @@ void TestInstalled::olderKeptCopiesAreNamed()
     QVERIFY2(message.contains(QStringLiteral("These older copies of your own files stay in")), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(t.kept(playerHelm) + QStringLiteral(".older-"))),
              qPrintable(message));
+}
+
+void TestInstalled::removalNamesKeptCopiesThatStay()
+{
+    // The player edits an installed file: the removal leaves the edit in
+    // place, and the kept original of the player's own file stays, named.
+    Window t;
+    writeAnja(t.env.extracted);
+    QVERIFY(writeFile(t.native() + QLatin1Char('/') + playerHelm, "player's helm"));
+    t.start();
+    t.installAnja({t.ui->pushButtonApplyHead});
+    QVERIFY(writeFile(t.native() + QLatin1Char('/') + playerHelm, "edited after the install"));
+    t.answerer->clear();
+    t.ui->commandLinkButtonDeleteAll->click();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    QVERIFY2(message.contains(QStringLiteral("were changed after Garbwright installed them")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("These older copies of your own files stay in ")
+                              + QDir::toNativeSeparators(t.native() + QStringLiteral("/.garbwright/backup"))),
+             qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(t.kept(playerHelm))), qPrintable(message));
+    QCOMPARE(readFile(t.kept(playerHelm)), QByteArray("player's helm"));
+    QCOMPARE(readFile(t.native() + QLatin1Char('/') + playerHelm), QByteArray("edited after the install"));
 }
 
 void TestInstalled::interruptedChangeRecoveredAtStart_data()

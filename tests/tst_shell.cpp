@@ -607,6 +607,7 @@ void TestShell::extractedPickerChecksTheFolder()
     ui.toolButtonExtracted->click();
 
     QCOMPARE(answerer.dialogs, QStringList{"Select Extracted weapons and armors folder"});
+    QCOMPARE(answerer.dialogFolders, QStringList{env.extracted}); // opened at the current folder
     QCOMPARE(answerer.messages, messages);
     // The choice is kept even when it lacks something: the message says what.
     const QString expected = folders.isEmpty() ? env.extracted : picked;
