@@ -430,9 +430,15 @@ void MainWindow::checkFoldersAtStart()
 
 void MainWindow::askForExtractedFolder()
 {
-    showMessage(tr("Now choose your extracted chunk folder: the folder into which you extracted the game's pl "
-                   "(armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the "
-                   "looks from there."));
+    const QString extracting = QUrl::fromLocalFile(helpPagePath(QStringLiteral("extracting.html"))).toString();
+    showMessage(QStringLiteral("<p>")
+                    + tr("Now choose your extracted chunk folder: the folder into which you extracted the game's pl "
+                         "(armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the "
+                         "looks from there.")
+                          .toHtmlEscaped()
+                    + QStringLiteral("</p><p><a href=\"") + extracting.toHtmlEscaped() + QStringLiteral("\">")
+                    + tr("How to extract them").toHtmlEscaped() + QStringLiteral("</a></p>"),
+                Qt::RichText);
     const QString before = settings.extractedFolder();
     pickExtractedFolder();
     // Cancelled: say what is missing and what to do.

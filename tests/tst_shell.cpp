@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -30,9 +31,11 @@ const QString gameMessage =
 #else
     + QStringLiteral("With Steam it is the folder \"steamapps/common/Monster Hunter World\" in your Steam library.");
 #endif
+// With a link to the bundled page on extracting (%1: its address).
 const QString extractedRequest = QStringLiteral(
-    "Now choose your extracted chunk folder: the folder into which you extracted the game's pl (armor) and wp "
-    "(weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.");
+    "<p>Now choose your extracted chunk folder: the folder into which you extracted the game's pl (armor) and "
+    "wp (weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.</p>"
+    "<p><a href=\"%1\">How to extract them</a></p>");
 const QString tail = QStringLiteral(
     "\n\nput the PL and WP folders in the same folder next to each other\n\nlook on the nexus mod page for a "
     "tutorial on how to do that");
@@ -559,8 +562,12 @@ void TestShell::firstStartFindsTheGame()
                                                                             : QString());
     MainWindow w;
     const WindowWidgets ui(&w);
-    for (QString &event : events)
-        event = event.arg(QDir::toNativeSeparators(game));
+    const QString extracting = QUrl::fromLocalFile(env.app + QStringLiteral("/help/extracting.html")).toString();
+    for (QString &event : events) {
+        event.replace(QStringLiteral("%1"), event.startsWith(QStringLiteral("message: <p>Now choose"))
+                                                ? extracting
+                                                : QDir::toNativeSeparators(game));
+    }
     QCOMPARE(answerer.events, events);
     if (gameInSteam) {
         QCOMPARE(Settings().gameFolder(), game);
