@@ -190,7 +190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>look on the nexus mod page for a tutorial on how to do that</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,18 +235,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-116"/>
         <source>&quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+112"/>
+        <location line="+118"/>
         <source>Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-116"/>
         <source>Choose the folder that holds %1 (the game&apos;s own folder, not nativePC inside it).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,12 +266,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Now choose your extracted chunk folder: the folder into which you extracted the game&apos;s pl (armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>How to extract them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>put the PL and WP folders in the same folder next to each other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -475,7 +480,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-859"/>
+        <location line="-865"/>
         <location line="+126"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
@@ -3162,7 +3167,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+708"/>
+        <location filename="../gui/mainwindow.cpp" line="+714"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Looks like your mods list is empty.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;In order to install mods follow &lt;/span&gt;&lt;a href=&quot;</source>
         <translation type="unfinished"></translation>
     </message>
