@@ -331,12 +331,16 @@ void TestInstalled::removalNamesKeptCopiesThatStay()
 
 void TestInstalled::interruptedChangeRecoveredAtStart_data()
 {
-    QTest::addColumn<QString>("interrupted"); // "install", "removal" or "" (none)
-    QTest::addColumn<QString>("says");        // "" = no message
+    QTest::addColumn<QString>("interrupted"); // "install", "install, undecided", "removal" or "" (none)
+    QTest::addColumn<QString>("says");        // "" = no message; %1: the kept-originals folder, %2: the kept copy
+    const QString undone = QStringLiteral("An install was interrupted the last time (1 file(s) under way). "
+                                          "Garbwright undid it, so the game folder is as it was before that install.");
     QTest::newRow("nothing under way") << "" << "";
-    QTest::newRow("an install") << "install"
-                                << "An install was interrupted the last time (1 file(s) under way). Garbwright "
-                                   "undid it, so the game folder is as it was before that install.";
+    QTest::newRow("an install") << "install" << undone;
+    QTest::newRow("an install, with a kept copy it cannot put back")
+        << "install, undecided"
+        << undone + QStringLiteral("\n\nThese older copies of your own files stay in %1; look at them and delete "
+                                   "them when you no longer need them:\n%2");
     QTest::newRow("a removal") << "removal"
                                << "A removal from nativePC/pl was interrupted the last time. Garbwright finished it.";
 }
@@ -355,11 +359,18 @@ void TestInstalled::interruptedChangeRecoveredAtStart()
     gw::Result result;
     const QString root = gw::record::cleanRoot(t.native());
     QVERIFY(gw::record::load(root, record, result));
-    if (interrupted == QLatin1String("install")) {
+    if (interrupted.startsWith(QLatin1String("install"))) {
         gw::record::Entry &entry = record.files[installed];
         entry.pending = true;
         entry.source = stage + QStringLiteral("/mod/f_helm012_0000.mod3");
         entry.hadPrevious = false;
+        if (interrupted.endsWith(QLatin1String("undecided"))) {
+            // The player's file was kept, and something else, neither it nor
+            // the look, is in its place now: the copy stays and is named.
+            entry.backup = true;
+            QVERIFY(writeFile(t.kept(installed), "player's helm"));
+            QVERIFY(writeFile(t.native() + QLatin1Char('/') + installed, "written since"));
+        }
     } else if (interrupted == QLatin1String("removal")) {
         record.removing << QStringLiteral("pl");
     }
@@ -371,9 +382,17 @@ void TestInstalled::interruptedChangeRecoveredAtStart()
         QCOMPARE(t.rows().size(), 1);
         return;
     }
+    says.replace(QStringLiteral("%1"), QDir::toNativeSeparators(t.native() + QStringLiteral("/.garbwright/backup")));
+    says.replace(QStringLiteral("%2"), QDir::toNativeSeparators(t.kept(installed)));
     QCOMPARE(t.answerer->messages, QStringList{says});
-    // Either way the look is gone and the panel, read after the recovery, is empty.
-    QVERIFY(!QFileInfo::exists(t.native() + QLatin1Char('/') + installed));
+    // The look is gone (a file written since stays) and the panel, read after
+    // the recovery, is empty.
+    if (interrupted.endsWith(QLatin1String("undecided"))) {
+        QCOMPARE(readFile(t.native() + QLatin1Char('/') + installed), QByteArray("written since"));
+        QCOMPARE(readFile(t.kept(installed)), QByteArray("player's helm"));
+    } else {
+        QVERIFY(!QFileInfo::exists(t.native() + QLatin1Char('/') + installed));
+    }
     QCOMPARE(t.rows(), QStringList());
 }
 
