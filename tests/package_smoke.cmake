@@ -17,7 +17,8 @@ file(ARCHIVE_EXTRACT INPUT "${archives}" DESTINATION "${WORK}/unpacked")
 file(GLOB top "${WORK}/unpacked/*")
 foreach(f garbwright garbwright.desktop garbwright.png languages/translation_en.qm languages/en.png
           armors/placeholder_armor.png armors/placeholder_headgear.png armors/placeholder_body.png
-          armors/placeholder_gloves.png armors/placeholder_faulds.png armors/placeholder_leggings.png)
+          armors/placeholder_gloves.png armors/placeholder_faulds.png armors/placeholder_leggings.png
+          help/armor.html help/weapons.html help/mods.html help/extracting.html)
   if(NOT EXISTS "${top}/${f}")
     message(FATAL_ERROR "missing from the package: ${f}")
   endif()
