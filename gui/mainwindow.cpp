@@ -606,13 +606,13 @@ bool MainWindow::offerRepair(const gw::Result &result, const QString &nativePc)
         if (problem.kind != gw::ProblemKind::RecordSetAside && problem.kind != gw::ProblemKind::KeptCopyLeft)
             others.problems << problem;
     }
-    QStringList details;
-    if (!others.ok()) {
-        const gw::Summary summary = gw::summarize(others);
-        parts << tr("Some files could not be sorted out:") + QLatin1Char('\n') + summary.text;
-    }
-    details = gw::describe(repair);
-    details << repair.keptCopies;
+    if (!others.ok())
+        parts << tr("Some files could not be sorted out:") + QLatin1Char('\n') + gw::summarize(others).text;
+    // The details: a sentence per problem (why each kept copy stays among
+    // them), then every kept copy that stays.
+    QStringList details = gw::describe(repair);
+    if (!repair.keptCopies.isEmpty())
+        details << QString() << tr("Kept copies that stay:") << repair.keptCopies;
     showMessage(parts.join(gap), Qt::PlainText, details.join(QLatin1Char('\n')));
     refreshInstalled();
     return true;

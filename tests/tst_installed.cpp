@@ -434,7 +434,8 @@ void TestInstalled::damagedRecordAtStart()
     QVERIFY2(message.contains(QStringLiteral("1 of your own file(s) were put back.")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("These older copies of your own files stay in")), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(t.kept(otherPlace))), qPrintable(message));
-    QVERIFY2(t.answerer->details.first().contains(QDir::toNativeSeparators(t.kept(otherPlace))),
+    QVERIFY2(t.answerer->details.first().endsWith(QStringLiteral("Kept copies that stay:\n")
+                                                  + QDir::toNativeSeparators(t.kept(otherPlace))),
              qPrintable(t.answerer->details.first()));
     QCOMPARE(readFile(t.native() + QLatin1Char('/') + playerHelm), QByteArray("player's helm"));
     QCOMPARE(readFile(t.native() + QLatin1Char('/') + otherPlace), QByteArray("a newer body"));

@@ -315,12 +315,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>Some files could not be sorted out:</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-53"/>
+        <location line="-51"/>
         <source>These older copies of your own files stay in %1; look at them and delete them when you no longer need them:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -356,7 +356,12 @@
         </translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+15"/>
+        <source>Kept copies that stay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Female %1</source>
         <translation type="unfinished"></translation>
     </message>
