@@ -110,6 +110,15 @@ ArmorPage::ArmorPage(QWidget *parent)
     }
     clearChoice();
 
+    // The worn-armor boxes hold every set: sized to the longest name the
+    // catalogue has instead of measuring each item's text at the first layout,
+    // which was most of the window's start-up.
+    for (QComboBox *box : {ui->comboBoxTargetedArmor, ui->comboBoxTHead, ui->comboBoxTArm, ui->comboBoxTLeg,
+                           ui->comboBoxTWst, ui->comboBoxTBody}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(26);
+    }
+
     fillWornBoxes();
     refillList();
 
