@@ -4,10 +4,12 @@
 
 #include "coreenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -181,6 +183,42 @@ void TestCopy::failureStopsTheCopy_data()
     QTest::newRow("file where a folder goes") << "file" << "mod";
 }
 
+namespace {
+
+// Runs one case of this program as the unprivileged user "nobody" (through
+// setpriv, from a copy of the program that user may run) and returns what it
+// printed; a null string where that cannot be done here.
+QString runAsPlainUser(const QString &testCase)
+{
+#ifdef Q_OS_LINUX
+    static QTemporaryDir place;
+    const QString copy = place.path() + QStringLiteral("/tst_copy_child");
+    if (!QFileInfo::exists(copy) && !QFile::copy(QCoreApplication::applicationFilePath(), copy))
+        return QString();
+    QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                            | QFile::ExeOther);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GARBWRIGHT_COPY_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                            QStringLiteral("--clear-groups"), copy, testCase});
+    if (!child.waitForFinished(60000) || child.error() == QProcess::FailedToStart)
+        return QString();
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (output.startsWith(QLatin1String("setpriv:")))
+        return QString();
+    return output;
+#else
+    Q_UNUSED(testCase)
+    return QString();
+#endif
+}
+
+} // namespace
+
 void TestCopy::failureStopsTheCopy()
 {
     QFETCH(QString, blocker);
@@ -202,6 +240,16 @@ void TestCopy::failureStopsTheCopy()
         QFile probe(blocked);
         if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
             probe.close();
+            // Root writes to read-only files: the case runs again in a child
+            // process as an unprivileged user, who cannot.
+            if (!qEnvironmentVariableIsSet("GARBWRIGHT_COPY_CHILD")) {
+                const QString output = runAsPlainUser(QStringLiteral("failureStopsTheCopy:read-only file"));
+                if (!output.isNull()) {
+                    QVERIFY2(output.contains(QStringLiteral("PASS   : TestCopy::failureStopsTheCopy(read-only file)")),
+                             qPrintable(output));
+                    return;
+                }
+            }
             QSKIP("This user can write to read-only files");
         }
     } else if (blocker == QLatin1String("folder")) {
