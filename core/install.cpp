@@ -53,14 +53,6 @@ struct Placement
     std::optional<Problem> problem; // why it could not be put in place
 };
 
-// The name a file is written under before it is renamed into place: hidden,
-// beside its place, so that the rename stays on one volume.
-QString partialName(const QString &target)
-{
-    const int slash = target.lastIndexOf(QLatin1Char('/'));
-    return target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QStringLiteral(".garbwright-part");
-}
-
 // Keeps the player's file at `relative` under backup/. A copy kept there
 // earlier (an older original the player has since replaced) is not lost: it
 // is set aside under a dated name and reported.
@@ -70,8 +62,7 @@ bool keepOriginal(const QString &root, const QString &relative, Result &outcome,
     const QString kept = backupPath(root, relative);
     if (!fsop::mkpath(QFileInfo(kept).absolutePath(), &reason))
         return false;
-    const QFileInfo old(kept);
-    if (old.exists() || old.isSymLink()) {
+    if (present(QFileInfo(kept))) {
         const QString aside =
             kept + QStringLiteral(".older-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
         if (!fsop::move(kept, aside, &reason))
@@ -91,11 +82,9 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     switch (streamCopy(placement.source, part, buffer, &reason, &hash)) {
     case StreamFailure::None:
         break;
-    case StreamFailure::Read:
-        QFile::remove(part);
+    case StreamFailure::Read: // streamCopy takes a partly written file away itself
         return Problem{ProblemKind::ReadFailed, native(placement.source), reason, QString()};
     case StreamFailure::Write:
-        QFile::remove(part);
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     }
     if (!fsop::replace(part, target, &reason)) {
@@ -166,7 +155,7 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
                 outcome.add(ProblemKind::FolderInTheWay, native(target));
                 continue;
             }
-            placement.existed = info.exists() || info.isSymLink();
+            placement.existed = present(info);
             placement.keep = placement.existed && !(placement.hadEntry && isOurs(placement.previous, target));
         }
         placements << placement;

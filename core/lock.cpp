@@ -23,11 +23,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
 
-bool isLink(const QFileInfo &info)
-{
-    return info.isSymLink() || info.isJunction();
-}
-
 // The system's words for why nothing can be created in `folder`, found by
 // trying to; empty when a file can be created there after all.
 QString createFailureReason(const QString &folder)
@@ -88,7 +83,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
     constexpr int Attempts = 10;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const QFileInfo folderInfo(recordFolder);
-        if (isLink(folderInfo)) {
+        if (record::isLink(folderInfo)) {
             failure = Problem{ProblemKind::UnsafeLink, record::native(recordFolder), QString(), QString()};
             return;
         }
@@ -126,7 +121,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
         }
 
         const QFileInfo lockInfo(lockPath);
-        if (lockInfo.isDir() && !isLink(lockInfo)) {
+        if (lockInfo.isDir() && !record::isLink(lockInfo)) {
             failure = Problem{ProblemKind::LockFailed, record::native(lockPath),
                               Text::tr("a folder of that name is in the way"), QString()};
             return;
@@ -198,7 +193,7 @@ GameFolderLock::~GameFolderLock()
     // removal may have taken out the last record and kept copy while the lock
     // file kept it from removing the folder.
     const QFileInfo folderInfo(recordFolder);
-    if (folderInfo.isDir() && !isLink(folderInfo) && record::isEmptyFolder(recordFolder))
+    if (folderInfo.isDir() && !record::isLink(folderInfo) && record::isEmptyFolder(recordFolder))
         QDir().rmdir(recordFolder);
     removeEmptyCreatedFolders();
 }
@@ -208,7 +203,7 @@ void GameFolderLock::removeEmptyCreatedFolders()
     // Deepest first: the record folder before nativePC.
     for (const QString &path : std::as_const(createdFolders)) {
         const QFileInfo info(path);
-        if (info.isDir() && !isLink(info) && record::isEmptyFolder(path))
+        if (info.isDir() && !record::isLink(info) && record::isEmptyFolder(path))
             QDir().rmdir(path);
     }
     createdFolders.clear();

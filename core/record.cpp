@@ -156,6 +156,22 @@ bool isOurs(const Entry &entry, const QString &path)
     return hashOfFile(path) == entry.hash;
 }
 
+QString partialName(const QString &target)
+{
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    return target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QStringLiteral(".garbwright-part");
+}
+
+bool present(const QFileInfo &info)
+{
+    return info.exists() || info.isSymLink();
+}
+
+bool isLink(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
 bool throughLink(const QString &root, const QString &relative)
 {
     QString path = root;
@@ -647,8 +663,7 @@ bool renameStep(const QString &from, const QString &to, QString *reason, testsea
 
 bool move(const QString &from, const QString &to, QString *reason)
 {
-    const QFileInfo target(to);
-    if (target.exists() || target.isSymLink()) {
+    if (present(QFileInfo(to))) {
         *reason = QStringLiteral("a file of that name is in the way");
         return false;
     }

@@ -90,6 +90,14 @@ bool recordFolderIsLink(const QString &root, Result &result);
 bool isEmptyFolder(const QString &path);
 void sortDeepestFirst(QStringList &folders);
 bool isUnder(const QString &relative, const QString &top);
+// The name a file is written under before it is renamed into place: hidden,
+// beside its place, so that the rename stays on one volume.
+QString partialName(const QString &target);
+// Something is at the place, a link that leads nowhere included.
+bool present(const QFileInfo &info);
+// A symbolic link, or on Windows a junction.
+bool isLink(const QFileInfo &info);
+
 // Removes the empty folders of the kept-originals tree below `relative`.
 void pruneBackupTree(const QString &root, const QString &relative);
 

@@ -18,17 +18,6 @@ using namespace record;
 
 namespace {
 
-QString partialName(const QString &target)
-{
-    const int slash = target.lastIndexOf(QLatin1Char('/'));
-    return target.left(slash + 1) + QLatin1Char('.') + target.mid(slash + 1) + QStringLiteral(".garbwright-part");
-}
-
-bool present(const QFileInfo &info)
-{
-    return info.exists() || info.isSymLink();
-}
-
 bool isPlainFile(const QFileInfo &info)
 {
     return info.isFile() && !info.isSymLink();

@@ -81,10 +81,10 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
             continue;
         }
         const QFileInfo keptInfo(kept);
-        const bool keptExists = entry.backup && (keptInfo.exists() || keptInfo.isSymLink());
+        const bool keptExists = entry.backup && present(keptInfo);
         const QFileInfo info(path);
 
-        if (info.exists() || info.isSymLink()) {
+        if (present(info)) {
             if (info.isDir() && !info.isSymLink()) {
                 outcome.keptChanged << relative;
                 if (keptExists)

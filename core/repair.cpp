@@ -19,11 +19,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
 
-bool isLink(const QFileInfo &info)
-{
-    return info.isSymLink() || info.isJunction();
-}
-
 // Whether a folder between `root` and the place `relative` (the place itself
 // not included) is a link.
 bool linkOnTheWay(const QString &root, const QString &relative)
@@ -32,7 +27,7 @@ bool linkOnTheWay(const QString &root, const QString &relative)
     QString path = root;
     for (int i = 0; i + 1 < parts.size(); ++i) {
         path += QLatin1Char('/') + parts.at(i);
-        if (isLink(QFileInfo(path)))
+        if (record::isLink(QFileInfo(path)))
             return true;
     }
     return false;
@@ -101,7 +96,7 @@ public:
                 relative.isEmpty() ? entry.fileName() : relative + QLatin1Char('/') + entry.fileName();
             if (relative.isEmpty() && entry.fileName().compare(recordFolderName(), Qt::CaseInsensitive) == 0)
                 leave(entry.filePath(), child, Text::tr("its place would be inside Garbwright's own folder"));
-            else if (isLink(entry))
+            else if (record::isLink(entry))
                 leave(entry.filePath(), child, Text::tr("it is a link, which Garbwright does not follow"));
             else if (entry.isDir())
                 walk(child);
@@ -128,7 +123,7 @@ private:
             return;
         }
         const QFileInfo placeInfo(place);
-        if (isLink(placeInfo)) {
+        if (record::isLink(placeInfo)) {
             leave(kept, relative, Text::tr("a link is in its place"));
             return;
         }
@@ -198,12 +193,12 @@ Result repairDamagedRecordHeld(const QString &nativePc)
 {
     Result result;
     const QString root = record::cleanRoot(nativePc);
-    if (isLink(QFileInfo(record::recordFolderPath(root)))) {
+    if (record::isLink(QFileInfo(record::recordFolderPath(root)))) {
         result.add(ProblemKind::UnsafeLink, record::native(record::recordFolderPath(root)));
         return result;
     }
     const QString backup = record::backupRoot(root);
-    if (isLink(QFileInfo(backup))) {
+    if (record::isLink(QFileInfo(backup))) {
         result.add(ProblemKind::UnsafeLink, record::native(backup));
         return result;
     }
