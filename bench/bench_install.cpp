@@ -104,20 +104,23 @@ double timeInstall(const QString &look, const QString &nativePc, Phases &phases)
     QElapsedTimer timer;
     timer.start();
     QElapsedTimer step;
+    step.start();
+    QList<gw::InstallPlan> plans;
     for (const char *piece : kPieces) {
         const QString word = QLatin1String(piece);
-        step.start();
-        const gw::InstallPlan plan = gw::planInstall(
+        plans << gw::planInstall(
             {look + QLatin1Char('/') + word, QStringLiteral("pl/f_equip/pl004_0000/") + word,
              gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)});
-        phases.plan += step.nsecsElapsed() / 1e9;
-        if (!plan.ok()) {
-            out() << "error: planning failed: " << plan.result.problems.first().path << "\n";
+        if (!plans.last().ok()) {
+            out() << "error: planning failed: " << plans.last().result.problems.first().path << "\n";
             return -1;
         }
-        step.start();
-        const gw::Result install = gw::installPlan(plan, nativePc);
-        phases.install += step.nsecsElapsed() / 1e9;
+    }
+    phases.plan += step.nsecsElapsed() / 1e9;
+    step.start();
+    const QList<gw::Result> installs = gw::installPlans(plans, nativePc);
+    phases.install += step.nsecsElapsed() / 1e9;
+    for (const gw::Result &install : installs) {
         if (!install.ok()) {
             out() << "error: install failed: " << install.problems.first().path << " "
                   << install.problems.first().reason << "\n";

@@ -3,6 +3,7 @@
 #include "core/hash.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +193,7 @@ QString readFailureMessage(const QString &path, const QString &reason)
 }
 
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash)
+                         ContentHash *hash, WrittenFile *written)
 {
     constexpr int BufferSize = 1 << 20;
     QFile in(from);
@@ -208,6 +209,7 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
     if (buffer.size() < BufferSize)
         buffer.resize(BufferSize);
     StreamFailure failure = StreamFailure::None;
+    qint64 total = 0;
     for (;;) {
         const qint64 n = in.read(buffer.data(), BufferSize);
         if (n == 0)
@@ -224,6 +226,11 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
         }
         if (hash)
             hash->add(buffer.constData(), n);
+        total += n;
+    }
+    if (written && failure == StreamFailure::None) {
+        written->size = total;
+        written->mtime = out.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
     }
     out.close();
     if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {

@@ -39,9 +39,16 @@ enum class StreamFailure { None, Read, Write };
 // flushes every file to disk before returning, which makes copying thousands
 // of files many times slower. A partly written file is removed again. On
 // failure, `reason` gets the system's words.
-// With `hash`, every byte written is added to it.
+// With `hash`, every byte written is added to it. With `written`, the size
+// and modification time of the new file are read from it while it is still
+// open, sparing a look-up of its path afterwards.
+struct WrittenFile
+{
+    qint64 size = 0;
+    qint64 mtime = -1; // milliseconds since the epoch
+};
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash = nullptr);
+                         ContentHash *hash = nullptr, WrittenFile *written = nullptr);
 
 } // namespace gw
 

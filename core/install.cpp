@@ -39,6 +39,7 @@ namespace {
 
 struct Placement
 {
+    int group = 0;           // the install group it belongs to
     QString source;          // absolute path of the file to put in place
     QString relative;        // target relative to nativePC
     bool hadEntry = false;   // the record listed the target before this install
@@ -79,7 +80,8 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     if (!testseam::step(&reason, testseam::Op::Write))
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     ContentHash hash;
-    switch (streamCopy(placement.source, part, buffer, &reason, &hash)) {
+    WrittenFile written;
+    switch (streamCopy(placement.source, part, buffer, &reason, &hash, &written)) {
     case StreamFailure::None:
         break;
     case StreamFailure::Read: // streamCopy takes a partly written file away itself
@@ -93,9 +95,8 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
         return Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed, native(target),
                        reason, QString()};
     }
-    const QFileInfo info(target);
-    placement.size = info.size();
-    placement.mtime = modificationTime(info);
+    placement.size = written.size;
+    placement.mtime = written.mtime;
     placement.hash = hash.text();
     return std::nullopt;
 }
@@ -121,24 +122,54 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
     }
     if (files.isEmpty())
         return outcome;
-    std::sort(files.begin(), files.end(),
-              [](const InstallFile &a, const InstallFile &b) { return a.relative < b.relative; });
-
     if (recordFolderIsLink(root, outcome))
         return outcome;
     Record record;
     if (!load(root, record, outcome) || !recover(root, record, outcome))
         return outcome;
+    InstallGroup group{targetBase, std::move(files), std::nullopt};
+    if (look)
+        group.look = *look;
+    outcome.merge(installGroups(root, record, {group}).constFirst());
+    return outcome;
+}
 
-    // 1. What is at each place. Each target folder is looked up once: no file
-    //    of a folder that is not there needs a look-up of its own.
+namespace record {
+
+QList<Result> installGroups(const QString &root, Record &record, const QList<InstallGroup> &groups)
+{
+    QVector<Result> outcomes(groups.size());
+    // Every group that has a file at or below `folder` hears of a problem with it.
+    const auto toGroupsBelow = [&](const QString &folder, const Problem &problem) {
+        for (int g = 0; g < groups.size(); ++g) {
+            if (isUnder(groups.at(g).target, folder) || isUnder(folder, groups.at(g).target))
+                outcomes[g].problems << problem;
+        }
+    };
+    const auto toAll = [&](const Result &shared) {
+        for (Result &outcome : outcomes)
+            outcome.problems += shared.problems;
+    };
+
+    // 1. What is at each place, in the order of the paths (problems come in
+    //    that order). Each target folder is looked up once: no file of a
+    //    folder that is not there needs a look-up of its own.
+    QVector<Placement> wanted;
+    for (int g = 0; g < groups.size(); ++g) {
+        for (const InstallFile &file : groups.at(g).files) {
+            Placement placement;
+            placement.group = g;
+            placement.source = file.source;
+            placement.relative = groups.at(g).target + QLatin1Char('/') + file.relative;
+            wanted << placement;
+        }
+    }
+    std::sort(wanted.begin(), wanted.end(),
+              [](const Placement &a, const Placement &b) { return a.relative < b.relative; });
     QVector<Placement> placements;
-    placements.reserve(files.size());
+    placements.reserve(wanted.size());
     QHash<QString, bool> folderIsThere;
-    for (const InstallFile &file : std::as_const(files)) {
-        Placement placement;
-        placement.source = file.source;
-        placement.relative = targetBase + QLatin1Char('/') + file.relative;
+    for (Placement &placement : wanted) {
         const auto found = record.files.constFind(placement.relative);
         placement.hadEntry = found != record.files.constEnd();
         if (placement.hadEntry)
@@ -152,14 +183,16 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
             const QString target = absolutePath(root, placement.relative);
             const QFileInfo info(target);
             if (info.isDir() && !info.isSymLink()) {
-                outcome.add(ProblemKind::FolderInTheWay, native(target));
+                outcomes[placement.group].add(ProblemKind::FolderInTheWay, native(target));
                 continue;
             }
             placement.existed = present(info);
             placement.keep = placement.existed && !(placement.hadEntry && isOurs(placement.previous, target));
         }
-        placements << placement;
+        placements << std::move(placement);
     }
+    if (placements.isEmpty())
+        return QList<Result>(outcomes.begin(), outcomes.end());
 
     // 2. Announce every file and every folder that is not there yet.
     QStringList neededFolders;
@@ -193,10 +226,17 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
         }
         record.files.insert(placement.relative, entry);
     }
-    if (look)
-        record.looks.insert(targetBase, *look);
-    if (!save(root, record, outcome))
-        return outcome; // nothing on disk has changed
+    for (const InstallGroup &group : groups) {
+        if (group.look)
+            record.looks.insert(group.target, *group.look);
+    }
+    {
+        Result saved;
+        if (!save(root, record, saved)) {
+            toAll(saved);
+            return QList<Result>(outcomes.begin(), outcomes.end()); // nothing on disk has changed
+        }
+    }
 
     // 3. Folders, kept copies, files.
     QSet<QString> failedFolders;
@@ -205,14 +245,14 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
         QString reason;
         if (!fsop::mkpath(path, &reason)) {
             failedFolders.insert(folder);
-            outcome.add(ProblemKind::MakeFolderFailed, native(path), reason);
+            toGroupsBelow(folder, Problem{ProblemKind::MakeFolderFailed, native(path), reason, QString()});
         }
     }
     for (Placement &placement : placements) {
         if (!placement.keep || failedFolders.contains(parentOf(placement.relative)))
             continue;
         QString reason;
-        if (!keepOriginal(root, placement.relative, outcome, reason)) {
+        if (!keepOriginal(root, placement.relative, outcomes[placement.group], reason)) {
             placement.problem = Problem{ProblemKind::KeepFailed, native(absolutePath(root, placement.relative)),
                                         reason, native(backupPath(root, placement.relative))};
             continue;
@@ -228,13 +268,13 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
         placement.written = !placement.problem;
     });
     if (testseam::crashed())
-        return outcome; // a crash: what is on disk stays as it is
+        return QList<Result>(outcomes.begin(), outcomes.end()); // a crash: what is on disk stays as it is
 
     for (const Placement &placement : std::as_const(placements)) {
         if (placement.written)
-            outcome.installedFiles << placement.relative;
+            outcomes[placement.group].installedFiles << placement.relative;
         else if (placement.problem)
-            outcome.problems << *placement.problem;
+            outcomes[placement.group].problems << *placement.problem;
     }
 
     // 4. Complete the record: what was written is Garbwright's; a file that
@@ -263,7 +303,8 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
         if (!QFileInfo::exists(absolutePath(root, folder)))
             record.folders.remove(folder);
     }
-    if (!save(root, record, outcome)) {
+    Result saved;
+    if (!save(root, record, saved)) {
         // The record on disk still announces the install: undo it now, as the
         // next start would.
         if (!testseam::crashed()) {
@@ -272,9 +313,13 @@ Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const
             if (load(root, announced, ignored))
                 recover(root, announced, ignored);
         }
-        outcome.installedFiles.clear();
+        toAll(saved);
+        for (Result &outcome : outcomes)
+            outcome.installedFiles.clear();
     }
-    return outcome;
+    return QList<Result>(outcomes.begin(), outcomes.end());
 }
+
+} // namespace record
 
 } // namespace gw

@@ -53,6 +53,15 @@ InstallPlan planInstall(const LookInstall &look);
 // puts the files in place through the record. An empty plan installs nothing.
 Result installPlan(const InstallPlan &plan, const QString &nativePc);
 
+// Installs several plans as one change to the folder (an armor's pieces):
+// one lock and one reading of the record; each target is first cleared of an
+// earlier install, then all files are announced, put in place and completed
+// together. One result per plan, in order. A plan whose earlier install could
+// not be removed is not installed; a failure that stops them all (the lock,
+// the record) is in the result of each plan that had files. Targets must
+// differ: a repeated target is refused.
+QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativePc);
+
 // What the record says is installed: one entry per look in its target folder.
 struct InstalledLook
 {

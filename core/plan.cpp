@@ -5,6 +5,7 @@
 #include "core/recovery.h"
 #include "core/record.h"
 #include "core/removal.h"
+#include "core/testseam.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,23 +217,65 @@ InstallPlan planInstall(const LookInstall &look)
 
 Result installPlan(const InstallPlan &plan, const QString &nativePc)
 {
-    Result result;
-    if (plan.files.isEmpty())
-        return result;
-    // One lock for both steps: no other Garbwright comes in between.
-    return whileLocked(nativePc, [&] {
-        // What an earlier install put in this target goes first, so that two
-        // looks never mix in one model.
-        const Result removed = removeInstalledHeld(nativePc, plan.target);
-        result.problems += removed.problems;
-        result.keptChanged += removed.keptChanged;
-        result.keptCopies += removed.keptCopies;
-        if (!removed.ok())
-            return result;
-        const record::LookInfo look{plan.lookKey, plan.lookName};
-        result.merge(installFilesHeld(plan.files, nativePc, plan.target, &look));
-        return result;
+    return installPlans({plan}, nativePc).constFirst();
+}
+
+QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativePc)
+{
+    using namespace record;
+    QVector<Result> results(plans.size());
+    QVector<int> withFiles;
+    for (int i = 0; i < plans.size(); ++i) {
+        if (!plans.at(i).files.isEmpty())
+            withFiles << i;
+    }
+    if (withFiles.isEmpty())
+        return QList<Result>(results.begin(), results.end());
+
+    // One lock for all steps: no other Garbwright comes in between.
+    const Result shared = whileLocked(nativePc, [&] {
+        Result outcome;
+        const QString root = cleanRoot(nativePc);
+        if (recordFolderIsLink(root, outcome))
+            return outcome;
+        Record rec;
+        if (!load(root, rec, outcome) || !recover(root, rec, outcome))
+            return outcome;
+        QList<InstallGroup> groups;
+        QVector<int> groupPlan;
+        QSet<QString> targets;
+        for (int i : std::as_const(withFiles)) {
+            const InstallPlan &plan = plans.at(i);
+            const QString target = cleanRelative(plan.target);
+            if (target.isEmpty() || targets.contains(target)) {
+                results[i].add(ProblemKind::BadTarget, native(root + QLatin1Char('/') + plan.target));
+                continue;
+            }
+            targets.insert(target);
+            // What an earlier install put in this target goes first, so that
+            // two looks never mix in one model.
+            Result removed;
+            removeWithRecord(root, rec, target, removed);
+            if (testseam::crashed())
+                return outcome;
+            results[i].problems += removed.problems;
+            results[i].keptChanged += removed.keptChanged;
+            results[i].keptCopies += removed.keptCopies;
+            if (!removed.ok())
+                continue;
+            groups << InstallGroup{target, plan.files, LookInfo{plan.lookKey, plan.lookName}};
+            groupPlan << i;
+        }
+        const QList<Result> installed = installGroups(root, rec, groups);
+        for (int k = 0; k < installed.size(); ++k)
+            results[groupPlan.at(k)].merge(installed.at(k));
+        return outcome;
     });
+    if (!shared.ok()) {
+        for (int i : std::as_const(withFiles))
+            results[i].problems += shared.problems;
+    }
+    return QList<Result>(results.begin(), results.end());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 #include <QString>
 
 namespace gw {
@@ -33,6 +34,20 @@ namespace record {
 // The same on a loaded record; saves it when anything changed. False when
 // the record could not be saved.
 bool recover(const QString &root, Record &record, Result &result);
+
+// Files to install into one target folder (relative to nativePC, clean),
+// and the look they are, when known.
+struct InstallGroup
+{
+    QString target;
+    QList<InstallFile> files;
+    std::optional<LookInfo> look;
+};
+
+// Installs every group's files on a loaded, recovered record: one
+// announcement of them all, one completion. One result per group, in order;
+// a failure that stops them all (the record could not be saved) is in each.
+QList<Result> installGroups(const QString &root, Record &record, const QList<InstallGroup> &groups);
 
 // Removes what the record lists under `top` (announced in the record first,
 // so that an interrupted removal is finished by recover()) and saves it.

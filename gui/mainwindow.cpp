@@ -750,6 +750,13 @@ void MainWindow::transmogArmor()
     gw::Result all;
     QStringList pieceLines;
     QStringList written;
+    struct Planned
+    {
+        QString label;
+        QString line; // look -> worn piece, for the summary
+    };
+    QList<gw::InstallPlan> plans;
+    QList<Planned> planned;
     for (const gw::PieceInfo &info : gw::pieceTable()) {
         const gw::ArmorEntry *look = armors->chosenLook(info.piece);
         if (!look)
@@ -801,17 +808,38 @@ void MainWindow::transmogArmor()
                             .arg(label, QDir::toNativeSeparators(source));
             continue;
         }
-        const gw::Result result = gw::installPlan(plan, nativePc);
+        plans << plan;
+        planned << Planned{label, tr("%1: %2 → %3")
+                                      .arg(label, look->hasPiece(info.piece) ? look->pieceName(info.piece) : look->name,
+                                           worn->pieceName(info.piece))};
+    }
+    // All pieces go in as one change to the game folder.
+    // A failure that stopped every piece (a full disk, another Garbwright) is said once for all of them.
+    const QList<gw::Result> results = gw::installPlans(plans, nativePc);
+    QList<QPair<QStringList, gw::Summary>> failed; // pieces that failed alike, and why
+    for (int i = 0; i < results.size(); ++i) {
+        const gw::Result &result = results.at(i);
         all.merge(result);
-        if (!result.ok()) {
-            failures << pieceProblems(label, result);
-        } else {
+        if (result.ok()) {
             ++installed;
-            pieceLines << tr("%1: %2 → %3")
-                              .arg(label, look->hasPiece(info.piece) ? look->pieceName(info.piece) : look->name,
-                                   worn->pieceName(info.piece));
+            pieceLines << planned.at(i).line;
             written << result.installedFiles;
+            continue;
         }
+        const gw::Summary summary = gw::summarize(result);
+        const auto alike = std::find_if(failed.begin(), failed.end(), [&summary](const auto &group) {
+            return group.second.text == summary.text && group.second.details == summary.details;
+        });
+        if (alike != failed.end())
+            alike->first << planned.at(i).label;
+        else
+            failed.append({{planned.at(i).label}, summary});
+    }
+    for (const auto &group : std::as_const(failed)) {
+        const QString labels = group.first.join(QStringLiteral(", "));
+        if (!group.second.details.isEmpty())
+            details << labels + QStringLiteral(":\n") + group.second.details;
+        failures << labels + QStringLiteral(": ") + group.second.text;
     }
     wait.release();
     refreshInstalled();

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void cleanup() { gw::testseam::disarm(); gw::testseam::setFailRecordSave(false); }
     void crashAtEveryStepOfAnInstall();
     void crashAtEveryStepOfARemoval();
+    void crashAtEveryStepOfSeveralPieces();
     void diskFailsAtEveryStep_data();
     void diskFailsAtEveryStep();
     void recordThatCannotBeSavedStopsTheInstall();
@@ -201,6 +202,53 @@ void TestFaults::crashAtEveryStepOfARemoval()
         const auto after = timedSnapshot(game.nativePc);
         QVERIFY2(after == before || (k == 0 && after == installed),
                  qPrintable(QStringLiteral("crash at step %1").arg(k)));
+        QVERIFY(game.remove().ok());
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("after step %1").arg(k)));
+    }
+}
+
+void TestFaults::crashAtEveryStepOfSeveralPieces()
+{
+    // Several pieces as one change, one of them replacing an earlier look:
+    // a crash anywhere leaves a folder the next start brings back to one the
+    // record covers (the earlier look still there, or already gone), and
+    // removal then gives back the player's folder as it was.
+    const auto change = [](const Game &game) {
+        const QString second = game.dir.path() + QStringLiteral("/second");
+        writeFile(second + QStringLiteral("/mod/f_helm004_0000.mod3"), "second look");
+        writeFile(second + QStringLiteral("/tex/t9.tex"), "second texture");
+        const gw::RenameRule rule = gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false);
+        const QList<gw::InstallPlan> plans{
+            gw::planInstall({second, target, rule}),
+            gw::planInstall({game.look, QStringLiteral("pl/f_equip/pl004_0000/body"), rule}),
+        };
+        return gw::installPlans(plans, game.nativePc);
+    };
+    int steps = 0;
+    {
+        Game game;
+        QVERIFY(game.install().ok());
+        steps = stepsOf([&] {
+            for (const gw::Result &result : change(game))
+                QVERIFY2(result.ok(), qPrintable(problemsText(result)));
+        });
+    }
+    QVERIFY2(steps > 20, qPrintable(QString::number(steps)));
+    for (int k = 0; k < steps; ++k) {
+        Game game;
+        const auto before = timedSnapshot(game.nativePc);
+        QVERIFY(game.install().ok());
+        const auto earlier = timedSnapshot(game.nativePc);
+        gw::testseam::arm(Fault::Crash, k);
+        change(game);
+        gw::testseam::disarm();
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(recovered))));
+        const auto after = timedSnapshot(game.nativePc);
+        QVERIFY2(after == earlier || after == before, qPrintable(QStringLiteral("crash at step %1").arg(k)));
+        // The folder is usable again: the change goes through and comes off.
+        for (const gw::Result &result : change(game))
+            QVERIFY2(result.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(result))));
         QVERIFY(game.remove().ok());
         QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("after step %1").arg(k)));
     }

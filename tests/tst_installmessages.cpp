@@ -1,5 +1,6 @@
 // What the window says when an install finds nothing to install or the disk
 // fails half-way, for armor and weapons alike, on real folders.
+#include "core/model.h"
 #include "core/removal.h"
 #include "core/testseam.h"
 #include "testenv.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void lookWithoutFiles();
     void diskFailsDuringTheInstall_data();
     void diskFailsDuringTheInstall();
+    void recordThatCannotBeSavedIsSaidOnce();
 };
 
 void TestInstallMessages::lookWithoutFiles_data()
@@ -121,6 +123,28 @@ void TestInstallMessages::diskFailsDuringTheInstall()
 
     QVERIFY(gw::removeInstalled(t.nativePc(), weapon ? QStringLiteral("wp") : QStringLiteral("pl")).ok());
     QCOMPARE(treeSnapshot(t.nativePc()), before);
+}
+
+void TestInstallMessages::recordThatCannotBeSavedIsSaidOnce()
+{
+    // All five pieces go in as one change; when the record cannot be saved,
+    // that stops them all, and the message says it once for the five.
+    Window t([&](TestEnv &env) {
+        gendata::Sizes sizes;
+        sizes.filesPerPiece = 2;
+        gendata::writeArmorLook(env.extracted, QStringLiteral("f"), 20, 0, sizes);
+    });
+    gw::testseam::setFailRecordSave(true);
+    t.transmogArmor();
+    gw::testseam::setFailRecordSave(false);
+
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    QVERIFY2(!message.startsWith(QStringLiteral("Done")), qPrintable(message));
+    QCOMPARE(message.count(QStringLiteral("No space left on device")), 1);
+    for (const gw::PieceInfo &info : gw::pieceTable())
+        QVERIFY2(message.contains(gw::pieceLabel(info.piece)), qPrintable(message));
+    QCOMPARE(entriesBelow(t.nativePc()), QStringList());
 }
 
 QTEST_MAIN(TestInstallMessages)

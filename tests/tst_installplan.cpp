@@ -5,6 +5,7 @@
 #include "core/pipeline.h"
 #include "core/record.h"
 #include "core/removal.h"
+#include "core/testseam.h"
 
 #include "coreenv.h"
 #include "gamedata.h"
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void emptyLookInstallsNothingAndKeepsTheEarlierOne();
     void installedLooksFromTheRecord();
     void installedLooksOfAnOlderRecord();
+    void severalPiecesAsOneChange_data();
+    void severalPiecesAsOneChange();
 };
 
 void TestInstallPlan::armorPiece_data()
@@ -538,3 +541,88 @@ void TestInstallPlan::installedLooksOfAnOlderRecord()
 
 QTEST_GUILESS_MAIN(TestInstallPlan)
 #include "tst_installplan.moc"
+
+void TestInstallPlan::severalPiecesAsOneChange_data()
+{
+    // Per plan, what its result must say: "ok", or the kind of its first problem.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("expected");
+    const QString busy = QString::number(int(gw::ProblemKind::RemoveFailed));
+    const QString bad = QString::number(int(gw::ProblemKind::BadTarget));
+    const QString unsaved = QString::number(int(gw::ProblemKind::RecordWriteFailed));
+    QTest::newRow("three pieces") << QStringList{"helm", "body", "leg"} << "" << QStringList{"ok", "ok", "ok"};
+    QTest::newRow("a piece twice") << QStringList{"helm", "body", "helm"} << "" << QStringList{"ok", "ok", bad};
+    QTest::newRow("the earlier look stays") << QStringList{"helm", "body"} << "earlier look cannot go"
+                                            << QStringList{busy, "ok"};
+    QTest::newRow("record cannot be saved") << QStringList{"helm", "body"} << "record cannot be saved"
+                                            << QStringList{unsaved, unsaved};
+}
+
+void TestInstallPlan::severalPiecesAsOneChange()
+{
+    // An armor's pieces go in as one change: each plan hears of its own
+    // problems and gets its own files; what stops them all is said to each;
+    // a piece that fails leaves the others installed, and removal gives back
+    // the folder as it was.
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, expected);
+    World w;
+    const QString base = QStringLiteral("pl/f_equip/pl004_0000/");
+    const QString look = w.dir.path() + QStringLiteral("/look");
+    const QString earlier = w.dir.path() + QStringLiteral("/earlier");
+    QVERIFY(buildTree(look, {"mod/f_x068_0002.mod3=look model", "tex/t.tex=look texture"}).isEmpty());
+    QVERIFY(buildTree(earlier, {"mod/f_x010_0000.mod3=earlier model"}).isEmpty());
+    for (const QString &piece : {QStringLiteral("helm"), QStringLiteral("body")})
+        QVERIFY(writeFile(w.nativePc + QLatin1Char('/') + base + piece + QStringLiteral("/mod/f_x004_0000.mod3"),
+                          "player's " + piece.toUtf8()));
+    const auto original = treeSnapshot(w.nativePc);
+    const gw::RenameRule rule = gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false);
+    if (fault == QLatin1String("earlier look cannot go"))
+        QVERIFY(gw::installPlan(gw::planInstall({earlier, base + QStringLiteral("helm"), rule}), w.nativePc).ok());
+    const auto beforeBatch = treeSnapshot(w.nativePc);
+
+    QList<gw::InstallPlan> plans;
+    for (const QString &piece : pieces)
+        plans << gw::planInstall({look, base + piece, rule, QStringLiteral("set:") + piece, piece});
+    if (fault == QLatin1String("earlier look cannot go"))
+        gw::testseam::armOn(gw::testseam::Op::RemoveFile, 0, QStringLiteral("Permission denied"));
+    gw::testseam::setFailRecordSave(fault == QLatin1String("record cannot be saved"));
+    const QList<gw::Result> results = gw::installPlans(plans, w.nativePc);
+    gw::testseam::disarm();
+    gw::testseam::setFailRecordSave(false);
+
+    QCOMPARE(results.size(), plans.size());
+    QStringList installedTargets;
+    for (int i = 0; i < results.size(); ++i) {
+        const gw::Result &result = results.at(i);
+        const QString said = result.ok() ? QStringLiteral("ok") : QString::number(int(result.problems.first().kind));
+        QVERIFY2(said == expected.at(i), qPrintable(QStringLiteral("plan %1: %2").arg(i).arg(problemsText(result))));
+        if (!result.ok()) {
+            QVERIFY2(result.installedFiles.isEmpty(), qPrintable(result.installedFiles.join(' ')));
+            continue;
+        }
+        QCOMPARE(result.installedFiles, (QStringList{base + pieces.at(i) + QStringLiteral("/mod/f_x004_0000.mod3"),
+                                                     base + pieces.at(i) + QStringLiteral("/tex/t.tex")}));
+        QCOMPARE(readFile(w.nativePc + QLatin1Char('/') + result.installedFiles.first()), QByteArray("look model"));
+        installedTargets << base + pieces.at(i);
+    }
+    if (installedTargets.isEmpty() && fault == QLatin1String("record cannot be saved"))
+        QCOMPARE(treeSnapshot(w.nativePc), beforeBatch);
+
+    // The record names each look installed, and only those.
+    gw::Result read;
+    QStringList listed;
+    for (const gw::InstalledLook &installed : gw::installedLooks(w.nativePc, read)) {
+        if (installed.lookKey.startsWith(QLatin1String("set:")))
+            listed << installed.target;
+    }
+    QVERIFY(read.ok());
+    installedTargets.sort();
+    QCOMPARE(listed, installedTargets);
+
+    const gw::Result removed = gw::removeInstalled(w.nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    QCOMPARE(treeSnapshot(w.nativePc), original);
+}
