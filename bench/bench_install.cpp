@@ -1,10 +1,12 @@
 // bench_install: how long the install of one armor look takes, the way the
-// armor transmog does it (per piece: plan the install with its renames, then
-// copy each file straight into nativePC through the install record), next to
-// a plain `cp -r` of the same look folder, which is the floor for moving that
-// many bytes. Source and game folder lie in one temporary folder, on one volume. Runs alternate between
-// the two, destinations are cleared between runs, and the medians are compared.
+// armor transmog does it (its five pieces planned side by side, then put into
+// nativePC through the install record as one change), next to a plain
+// `cp -r` of the same look folder, which is the floor for moving that many
+// bytes. Source and game folder lie in one temporary folder, on one volume.
+// Runs alternate between the two, destinations are cleared between runs, and
+// the medians are compared.
 //
+// Usage: bench_install [small-runs large-runs]   (default 11 and 9)
 // Last line: "ratio small=<x> large=<y>" (install median / cp median).
 
 #include "gamedata.h"
@@ -105,14 +107,16 @@ double timeInstall(const QString &look, const QString &nativePc, Phases &phases)
     timer.start();
     QElapsedTimer step;
     step.start();
-    QList<gw::InstallPlan> plans;
+    QList<gw::LookInstall> looks;
     for (const char *piece : kPieces) {
         const QString word = QLatin1String(piece);
-        plans << gw::planInstall(
-            {look + QLatin1Char('/') + word, QStringLiteral("pl/f_equip/pl004_0000/") + word,
-             gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)});
-        if (!plans.last().ok()) {
-            out() << "error: planning failed: " << plans.last().result.problems.first().path << "\n";
+        looks << gw::LookInstall{look + QLatin1Char('/') + word, QStringLiteral("pl/f_equip/pl004_0000/") + word,
+                                 gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)};
+    }
+    const QList<gw::InstallPlan> plans = gw::planInstalls(looks);
+    for (const gw::InstallPlan &plan : plans) {
+        if (!plan.ok()) {
+            out() << "error: planning failed: " << plan.result.problems.first().path << "\n";
             return -1;
         }
     }
@@ -251,10 +255,14 @@ int main(int argc, char *argv[])
     out() << "Install of one armor look against cp -r of the same folder, in " << base.path() << "\n";
     out() << "peak resident memory at start (VmHWM): " << peakResidentMemory() << "\n";
 
-    const double small = runSize(base.path(), QStringLiteral("small"), 6, 512 * 1024, 7);
+    // Runs of each size: "bench_install [small large]".
+    const QStringList args = app.arguments();
+    const int smallRuns = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 11;
+    const int largeRuns = args.size() > 2 ? qMax(1, args.at(2).toInt()) : 9;
+    const double small = runSize(base.path(), QStringLiteral("small"), 6, 512 * 1024, smallRuns);
     if (small < 0)
         return 1;
-    const double large = runSize(base.path(), QStringLiteral("large"), 600, 100 * 1024, 5);
+    const double large = runSize(base.path(), QStringLiteral("large"), 600, 100 * 1024, largeRuns);
     if (large < 0)
         return 1;
 

@@ -1,38 +1,36 @@
 #include "core/naming.h"
 
-#include <QRegularExpression>
-
 namespace gw {
 
 namespace {
 
-// Every non-overlapping match of `pattern`, left to right, replaced by
-// `replacement` taken literally.
-QString replaceRuns(const QString &text, const QRegularExpression &pattern, const QString &replacement)
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Every run of `width` ASCII digits, taken left to right without overlap
+// (as the pattern "[0-9]{width}" finds them), replaced by `replacement`. A
+// longer run gives several: "12345" with width 3 is "<r>45".
+QString replaceDigitRuns(const QString &text, int width, const QString &replacement)
 {
     QString out;
-    int last = 0;
-    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        out += text.mid(last, match.capturedStart() - last);
-        out += replacement;
-        last = match.capturedEnd();
+    out.reserve(text.size() + replacement.size());
+    int i = 0;
+    while (i < text.size()) {
+        int run = 0;
+        while (run < width && i + run < text.size() && isDigit(text.at(i + run)))
+            ++run;
+        if (run == width) {
+            out += replacement;
+            i += width;
+        } else {
+            // No run of `width` starts anywhere before the first non-digit.
+            out += text.mid(i, run + 1);
+            i += run + 1;
+        }
     }
-    out += text.mid(last);
     return out;
-}
-
-const QRegularExpression &threeDigitRun()
-{
-    static const QRegularExpression re(QStringLiteral("[0-9][0-9][0-9]"));
-    return re;
-}
-
-const QRegularExpression &fourDigitRun()
-{
-    static const QRegularExpression re(QStringLiteral("[0-9][0-9][0-9][0-9]"));
-    return re;
 }
 
 QString padded(int n, int width)
@@ -91,9 +89,9 @@ std::optional<QString> RenameRule::renamed(const QString &folder, const QString 
         QStringList parts = name.split(QLatin1Char('_'), Qt::KeepEmptyParts);
         if (parts.size() < 2)
             return name;
-        parts[1] = replaceRuns(parts.at(1), threeDigitRun(), id);
+        parts[1] = replaceDigitRuns(parts.at(1), 3, id);
         if (folder == QLatin1String("mod") && parts.size() > 2)
-            parts[2] = replaceRuns(parts.at(2), fourDigitRun(), variant);
+            parts[2] = replaceDigitRuns(parts.at(2), 4, variant);
         // Only the identifier's gender prefix changes ("f_body004" <-> "m_body004").
         if (swapGender) {
             if (parts.at(0) == QLatin1String("f"))

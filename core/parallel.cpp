@@ -33,8 +33,12 @@ QThreadPool *fileHelperPool()
 
 void forEachFileInParallel(int count, const std::function<void(int, QByteArray &)> &work)
 {
-    constexpr int MinItemsPerThread = 8;
-    const int helpers = qBound(0, count / MinItemsPerThread - 1, FileHelperThreads);
+    forEachInParallel(count, 8, work);
+}
+
+void forEachInParallel(int count, int minItemsPerThread, const std::function<void(int, QByteArray &)> &work)
+{
+    const int helpers = qBound(0, count / qMax(1, minItemsPerThread) - 1, FileHelperThreads);
     std::atomic<int> next(0);
     const auto run = [&]() {
         QByteArray buffer;

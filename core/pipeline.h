@@ -47,6 +47,8 @@ struct InstallPlan
 // tree not entered), opens every file once to see it can be read, and renames
 // by the rule. Nothing is written.
 InstallPlan planInstall(const LookInstall &look);
+// The same for several looks at once (an armor's pieces), side by side.
+QList<InstallPlan> planInstalls(const QList<LookInstall> &looks);
 
 // Installs a plan into `nativePc`: first removes what an earlier install put
 // in the plan's target (by the record, putting back kept originals), then

@@ -165,7 +165,10 @@ void renameIn(QList<Walked> &entries, const QString &folder, const RenameRule &r
 
 } // namespace
 
-InstallPlan planInstall(const LookInstall &look)
+namespace {
+
+// The plan without the look at each file: the walk and the renames.
+InstallPlan walkAndRename(const LookInstall &look)
 {
     InstallPlan plan;
     plan.target = look.target;
@@ -191,28 +194,51 @@ InstallPlan planInstall(const LookInstall &look)
     }
     std::sort(plan.files.begin(), plan.files.end(),
               [](const InstallFile &a, const InstallFile &b) { return a.relative < b.relative; });
+    return plan;
+}
+
+} // namespace
+
+InstallPlan planInstall(const LookInstall &look)
+{
+    return planInstalls({look}).constFirst();
+}
+
+QList<InstallPlan> planInstalls(const QList<LookInstall> &looks)
+{
+    QVector<InstallPlan> plans(looks.size());
+    InstallPlan *const planAt = plans.data();
+    forEachInParallel(int(looks.size()), 1,
+                      [&](int index, QByteArray &) { planAt[index] = walkAndRename(looks.at(index)); });
 
     // Every file is opened once (several at a time): a permission check would
     // miss files the system will not open for other reasons (one another
     // program holds, a link to something unreadable).
-    const int count = plan.files.size();
+    QVector<QPair<int, int>> all; // (plan, file)
+    for (int p = 0; p < plans.size(); ++p) {
+        for (int f = 0; f < plans.at(p).files.size(); ++f)
+            all.append({p, f});
+    }
+    const int count = all.size();
     QVector<QString> reasons(count);
     QVector<char> unreadable(count, 0);
     QString *const reasonAt = reasons.data();
     char *const unreadableAt = unreadable.data();
-    const QList<InstallFile> &files = plan.files;
     forEachFileInParallel(count, [&](int index, QByteArray &) {
-        QFile file(files.at(index).source);
+        QFile file(plans.at(all.at(index).first).files.at(all.at(index).second).source);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             unreadableAt[index] = 1;
             reasonAt[index] = file.errorString();
         }
     });
     for (int i = 0; i < count; ++i) {
-        if (unreadable.at(i))
-            plan.result.add(ProblemKind::ReadFailed, QDir::toNativeSeparators(files.at(i).source), reasons.at(i));
+        if (unreadable.at(i)) {
+            InstallPlan &plan = plans[all.at(i).first];
+            plan.result.add(ProblemKind::ReadFailed,
+                            QDir::toNativeSeparators(plan.files.at(all.at(i).second).source), reasons.at(i));
+        }
     }
-    return plan;
+    return QList<InstallPlan>(plans.begin(), plans.end());
 }
 
 Result installPlan(const InstallPlan &plan, const QString &nativePc)

@@ -755,8 +755,10 @@ void MainWindow::transmogArmor()
         QString label;
         QString line; // look -> worn piece, for the summary
     };
+    QList<gw::LookInstall> looks;
+    QList<Planned> chosen;      // one per look
     QList<gw::InstallPlan> plans;
-    QList<Planned> planned;
+    QList<Planned> planned;     // one per plan
     for (const gw::PieceInfo &info : gw::pieceTable()) {
         const gw::ArmorEntry *look = armors->chosenLook(info.piece);
         if (!look)
@@ -791,9 +793,18 @@ void MainWindow::transmogArmor()
 
         const QString target = QStringLiteral("pl/") + targetGender + QStringLiteral("_equip/")
                                + worn->modelFolderName() + QLatin1Char('/') + QLatin1String(info.gameFolder);
-        const gw::InstallPlan plan =
-            gw::planInstall({source, target, gw::RenameRule::armorPiece(worn->idText(), worn->variantText(), swap),
-                             look->key, look->untranslatedName});
+        looks << gw::LookInstall{source, target,
+                                 gw::RenameRule::armorPiece(worn->idText(), worn->variantText(), swap), look->key,
+                                 look->untranslatedName};
+        chosen << Planned{label, tr("%1: %2 → %3")
+                                     .arg(label, look->hasPiece(info.piece) ? look->pieceName(info.piece) : look->name,
+                                          worn->pieceName(info.piece))};
+    }
+    // The pieces are planned side by side.
+    const QList<gw::InstallPlan> lookPlans = gw::planInstalls(looks);
+    for (int i = 0; i < lookPlans.size(); ++i) {
+        const gw::InstallPlan &plan = lookPlans.at(i);
+        const QString &label = chosen.at(i).label;
         if (!plan.ok()) {
             QString failure = pieceProblems(label, plan.result);
             if (plan.result.has(gw::ProblemKind::RenameCollision))
@@ -805,13 +816,11 @@ void MainWindow::transmogArmor()
         }
         if (plan.files.isEmpty()) {
             failures << tr("%1: the look's folder %2 holds no files, so nothing was installed.")
-                            .arg(label, QDir::toNativeSeparators(source));
+                            .arg(label, QDir::toNativeSeparators(looks.at(i).source));
             continue;
         }
         plans << plan;
-        planned << Planned{label, tr("%1: %2 → %3")
-                                      .arg(label, look->hasPiece(info.piece) ? look->pieceName(info.piece) : look->name,
-                                           worn->pieceName(info.piece))};
+        planned << chosen.at(i);
     }
     // All pieces go in as one change to the game folder.
     // A failure that stopped every piece (a full disk, another Garbwright) is said once for all of them.

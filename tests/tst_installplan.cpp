@@ -132,6 +132,7 @@ private Q_SLOTS:
     void emptyLookInstallsNothingAndKeepsTheEarlierOne();
     void installedLooksFromTheRecord();
     void installedLooksOfAnOlderRecord();
+    void severalLooksPlannedSideBySide();
     void severalPiecesAsOneChange_data();
     void severalPiecesAsOneChange();
 };
@@ -625,4 +626,48 @@ void TestInstallPlan::severalPiecesAsOneChange()
     const gw::Result removed = gw::removeInstalled(w.nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
     QCOMPARE(treeSnapshot(w.nativePc), original);
+}
+
+void TestInstallPlan::severalLooksPlannedSideBySide()
+{
+    // Looks planned together come out as each does alone, in order, each
+    // with its own problems: an unreadable file is named in its look's plan
+    // only, and a missing folder plans nothing.
+    World w;
+    const QString ok = w.dir.path() + QStringLiteral("/ok");
+    const QString unreadable = w.dir.path() + QStringLiteral("/unreadable");
+    const QString collide = w.dir.path() + QStringLiteral("/collide");
+    QVERIFY(buildTree(ok, {"mod/f_helm068_0002.mod3=m", "tex/t.tex=t", "sound/f_helm068.nbnk=s"}).isEmpty());
+    QVERIFY(buildTree(collide, {"mod/f_helm068_0002.mod3=a", "mod/f_helm004_0000.mod3=b"}).isEmpty());
+    const QString made = buildTree(unreadable, {"mod/f_body068_0002.mod3=m", "mod/secret.mrl3=!unreadable"});
+    if (made.startsWith(QLatin1String("skip:")))
+        QSKIP(qPrintable(made));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const gw::RenameRule rule = gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false);
+    const QString base = QStringLiteral("pl/f_equip/pl004_0000/");
+    const QList<gw::LookInstall> looks{
+        {ok, base + "helm", rule, QStringLiteral("set:A"), QStringLiteral("A")},
+        {unreadable, base + "body", rule},
+        {w.dir.path() + QStringLiteral("/missing"), base + "arm", rule},
+        {collide, base + "leg", rule},
+    };
+    const QList<gw::InstallPlan> together = gw::planInstalls(looks);
+    QCOMPARE(together.size(), looks.size());
+    for (int i = 0; i < looks.size(); ++i) {
+        const gw::InstallPlan alone = gw::planInstall(looks.at(i));
+        QCOMPARE(together.at(i).target, alone.target);
+        QCOMPARE(together.at(i).lookKey, alone.lookKey);
+        QCOMPARE(plannedNames(together.at(i)), plannedNames(alone));
+        QCOMPARE(problemsText(together.at(i).result), problemsText(alone.result));
+    }
+    QVERIFY(together.at(0).ok());
+    QCOMPARE(plannedNames(together.at(0)),
+             (QStringList{"mod/f_helm004_0000.mod3", "sound/f_helm004.nbnk", "tex/t.tex"}));
+    QCOMPARE(together.at(1).result.problems.size(), 1);
+    QCOMPARE(together.at(1).result.problems.first().kind, gw::ProblemKind::ReadFailed);
+    QCOMPARE(together.at(1).result.problems.first().path,
+             QDir::toNativeSeparators(unreadable + QStringLiteral("/mod/secret.mrl3")));
+    QVERIFY(together.at(2).ok());
+    QVERIFY(together.at(2).files.isEmpty());
+    QVERIFY(together.at(3).result.has(gw::ProblemKind::RenameCollision));
 }

@@ -63,6 +63,8 @@ void TestRename::armorEntry_data()
                                             << false << "f_arm012_00030003.mod3";
     QTest::newRow("digits after part 2 kept") << "f_arm068_0002_0001_123.tex" << false << "012" << "0003"
                                               << false << false << "f_arm012_0003_0001_123.tex";
+    QTest::newRow("runs broken by letters") << "f_a12b345c6789d1_00x12345.mod3" << false << "012" << "0003"
+                                            << false << false << "f_a12b012c0129d1_00x00035.mod3";
     QTest::newRow("no runs") << "f_ab_cd.dat" << false << id << var << false << false << "f_ab_cd.dat";
     QTest::newRow("short runs") << "f_ab12_001.dat" << false << id << var << false << false << "f_ab12_001.dat";
 
