@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -19,7 +20,10 @@ namespace record {
 
 namespace {
 
-int foreignFilesBelow(const QString &root, const Record &record, const QString &top)
+// Files under `top` the record does not list, other than those this removal
+// has just put back (`restored`): what the player or other mods put there.
+int foreignFilesBelow(const QString &root, const Record &record, const QString &top,
+                      const QSet<QString> &restored = QSet<QString>())
 {
     int count = 0;
     const QString topPath = absolutePath(root, top);
@@ -27,7 +31,8 @@ int foreignFilesBelow(const QString &root, const Record &record, const QString &
         const QDir rootDir(root);
         QDirIterator it(topPath, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            if (!record.files.contains(rootDir.relativeFilePath(it.next())))
+            const QString relative = rootDir.relativeFilePath(it.next());
+            if (!record.files.contains(relative) && !restored.contains(relative))
                 ++count;
         }
     }
@@ -64,6 +69,7 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
     // Files: remove what is still as it was written, put the kept originals back.
     const QString prefix = top + QLatin1Char('/');
     QStringList handled;
+    QSet<QString> restored; // put back by this removal
     for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
         if (testseam::crashed())
             return;
@@ -126,6 +132,7 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
                 continue;
             }
             ++outcome.restoredFiles;
+            restored.insert(relative);
         }
         handled << relative;
     }
@@ -167,8 +174,9 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
     if (testseam::crashed())
         return;
 
-    // What is left under the folder that Garbwright did not put there.
-    outcome.foreignFilesLeft += foreignFilesBelow(root, record, top);
+    // What is left under the folder that neither Garbwright put there nor
+    // this removal put back.
+    outcome.foreignFilesLeft += foreignFilesBelow(root, record, top, restored);
 
     record.removing.removeAll(top);
     pruneBackupTree(root, top);

@@ -247,7 +247,7 @@ void TestInstallRecord::installThenRemoveRestoresExactly()
     QCOMPARE(removed.removedFiles, staged.size());
     QCOMPARE(removed.restoredFiles, restored);
     QCOMPARE(removed.keptChanged, QStringList());
-    QCOMPARE(removed.foreignFilesLeft, foreign);
+    QCOMPARE(removed.foreignFilesLeft, foreign - restored); // the files put back are not counted again
     QCOMPARE(treeSnapshot(game.nativePc), expected);
 
     const Outcome again = removeAll(game.nativePc, target.section(QLatin1Char('/'), 0, 0));
@@ -299,7 +299,7 @@ void TestInstallRecord::reinstallKeepsTheFirstOriginal()
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 1);
     QCOMPARE(removed.restoredFiles, originalExisted || playerChangesBetween ? 1 : 0);
-    QCOMPARE(removed.foreignFilesLeft, 1 + removed.restoredFiles);
+    QCOMPARE(removed.foreignFilesLeft, 1); // "unrelated"; the file put back is not counted
     if (playerChangesBetween) {
         // The player's edit is the latest thing there that was not the tool's:
         // it is what comes back. An older original is not lost either: it
@@ -415,7 +415,7 @@ void TestInstallRecord::crashDuringInstall()
     const Outcome removed = removeAll(game.nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.keptChanged, QStringList());
-    QCOMPARE(removed.foreignFilesLeft, 3);
+    QCOMPARE(removed.foreignFilesLeft, 3 - removed.restoredFiles);
     QCOMPARE(treeSnapshot(game.nativePc), before);
 
     const Outcome again = removeAll(game.nativePc, QStringLiteral("pl"));
@@ -498,7 +498,7 @@ void TestInstallRecord::removingOneTopLeavesTheOther()
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
-    QCOMPARE(removed.foreignFilesLeft, 2);
+    QCOMPARE(removed.foreignFilesLeft, 1);
     const Tree after = treeSnapshot(game.nativePc);
     QCOMPARE(subtree(after, removedTop), subtree(before, removedTop));
     QCOMPARE(subtree(after, otherTop), subtree(installed, otherTop));
@@ -607,7 +607,7 @@ void TestInstallRecord::fileThatCannotBeWrittenIsReported()
     QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
     QCOMPARE(removed.removedFiles, 2);
     QCOMPARE(removed.restoredFiles, 1);
-    QCOMPARE(removed.foreignFilesLeft, 2);
+    QCOMPARE(removed.foreignFilesLeft, 1);
     QCOMPARE(treeSnapshot(game.nativePc), before);
 }
 
