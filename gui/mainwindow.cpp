@@ -1008,6 +1008,10 @@ void MainWindow::showRemoval(const gw::Result &result, const QString &folder)
         text += gap + tr("These files were changed after Garbwright installed them, so they were left in place:")
                 + QLatin1Char('\n') + gw::shortList(result.keptChanged);
     }
+    if (result.restoredFiles > 0)
+        text += gap
+                + tr("%n of your own file(s) that the install had kept aside are back in place.", nullptr,
+                     result.restoredFiles);
     if (!result.keptCopies.isEmpty())
         text += gap + keptCopiesText(result.keptCopies);
     if (result.foreignFilesLeft > 0) {

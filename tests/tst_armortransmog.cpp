@@ -564,9 +564,10 @@ void TestArmorTransmog::removalRestoresPlayersFileAndCountsForeign()
     // The player's own model was in the way: the install says it is kept aside.
     QVERIFY2(t.answerer->messages.at(0).contains(QStringLiteral("1 of your own file(s) that were in the way are kept aside")),
              qPrintable(t.answerer->messages.at(0)));
+    // The removal says the model is back, and counts only the notes as left in place.
     QCOMPARE(t.answerer->messages.at(1),
-             QStringLiteral("Done\n\n2 file(s) under nativePC/pl were not installed by Garbwright and were left in "
-                            "place."));
+             QStringLiteral("Done\n\n1 of your own file(s) that the install had kept aside are back in place.\n\n"
+                            "1 file(s) under nativePC/pl were not installed by Garbwright and were left in place."));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("player's own mod"));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("notes.txt")), QByteArray("player's notes"));
 }

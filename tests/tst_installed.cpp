@@ -201,10 +201,9 @@ void TestInstalled::removeSelectedRemovesThatLookAlone()
 
     QVERIFY(t.select(QStringLiteral("Alloy Helm")));
     WindowWidgets::find<QPushButton>(t.w.get(), "pushButtonRemoveSelected")->click();
-    // The player's file, back in place, is the one file there that is not Garbwright's.
+    // The player's file is back in place, and said so; nothing else there is not Garbwright's.
     QCOMPARE(t.answerer->messages,
-             QStringList{"Done\n\n1 file(s) under nativePC/pl/f_equip/pl004_0000/helm were not installed by "
-                         "Garbwright and were left in place."});
+             QStringList{"Done\n\n1 of your own file(s) that the install had kept aside are back in place."});
     QCOMPARE(t.answerer->questions, QStringList()); // removing one look needs no question
     // The head look is gone and the player's file is back; the body look stays.
     QCOMPARE(readFile(t.native() + QLatin1Char('/') + playerHelm), QByteArray("player's helm"));

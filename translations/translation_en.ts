@@ -399,12 +399,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+126"/>
         <source>%1: %2 → %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+36"/>
+        <location line="+84"/>
         <source>%n file(s) written to the game folder.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -439,8 +439,16 @@
         <source>Remove every armor look Garbwright installed? Your own files it kept aside are put back.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>%n of your own file(s) that the install had kept aside are back in place.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+51"/>
+        <location line="+22"/>
         <source>First things first you need to select the target armor either by choosing a full set on target box or each piece of armor you want the skin to be replace on the right side</source>
         <translation type="unfinished"></translation>
     </message>
@@ -485,7 +493,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-865"/>
+        <location line="-906"/>
         <location line="+126"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
@@ -3172,7 +3180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+714"/>
+        <location filename="../gui/mainwindow.cpp" line="+755"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Looks like your mods list is empty.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;In order to install mods follow &lt;/span&gt;&lt;a href=&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3182,7 +3190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/armorpage.cpp" line="+153"/>
+        <location filename="../gui/armorpage.cpp" line="+162"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3222,7 +3230,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-326"/>
+        <location filename="../gui/mainwindow.cpp" line="-367"/>
         <source>No look is chosen yet, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3232,7 +3240,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <source>%1: no worn piece is chosen for it, so it was not installed. Choose the piece you wear in its &quot;Target:&quot; box, then press Transmog again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3247,7 +3255,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>This piece was not installed: two of its files would get the same name. Check the look&apos;s folder in the extracted data.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3257,7 +3265,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+60"/>
         <location line="+124"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
@@ -3288,7 +3296,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+11"/>
         <source>%n file(s) under nativePC/%1 were not installed by Garbwright and were left in place.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3336,7 +3344,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/fileops.cpp" line="+92"/>
+        <location filename="../core/fileops.cpp" line="+93"/>
         <source>Could not copy &quot;%1&quot;: a folder named &quot;%2&quot; is in the way. Move or rename that folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3371,7 +3379,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/record.cpp" line="+216"/>
+        <location filename="../core/record.cpp" line="+232"/>
         <source>unexpected content</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3381,7 +3389,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/lock.cpp" line="+82"/>
+        <location filename="../core/lock.cpp" line="+77"/>
         <source>&quot;%1&quot; is not the full path of a nativePC folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5082,7 +5090,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-148"/>
+        <location filename="../gui/mainwindow.cpp" line="-152"/>
         <source>Choose the weapon type, then the look you want on the left and the weapon you carry on the right, and press the button again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5112,7 +5120,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+135"/>
         <source>Sorry heavy bow gun users this doesn&apos;t work.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5127,7 +5135,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/repair.cpp" line="+103"/>
+        <location filename="../core/repair.cpp" line="+98"/>
         <source>its place would be inside Garbwright&apos;s own folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5172,7 +5180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../build-ui/lupdate-forms/armorpage.ui" line="+59"/>
+        <location filename="../build/lupdate-forms/armorpage.ui" line="+59"/>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5263,7 +5271,7 @@
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../build-ui/lupdate-forms/weaponpage.ui" line="+274"/>
+        <location filename="../build/lupdate-forms/weaponpage.ui" line="+274"/>
         <source>Delete All Applied Transmog</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5302,7 +5310,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../build-ui/lupdate-forms/weaponpage.ui" line="-219"/>
+        <location filename="../build/lupdate-forms/weaponpage.ui" line="-219"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Desired Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The skin you want)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
