@@ -10,7 +10,31 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
 namespace gw {
+
+namespace {
+
+// The program is a windowed one on Windows: it has no standard output of its
+// own unless one was handed to it (a pipe, a file). Started from a console,
+// it writes to that console instead.
+void useParentConsoleForOutput()
+{
+#ifdef Q_OS_WIN
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        FILE *stream = nullptr;
+        freopen_s(&stream, "CONOUT$", "w", stdout);
+    }
+#endif
+}
+
+} // namespace
 
 void setApplicationIdentity()
 {
@@ -65,6 +89,7 @@ int runApplication(QApplication &app)
 
     if (QCoreApplication::arguments().contains(printWindowOption())) {
         const MainWindow window(nullptr, MainWindow::Start::Inspect);
+        useParentConsoleForOutput();
         QTextStream(stdout) << window.describeContents();
         return 0;
     }
