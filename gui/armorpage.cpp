@@ -41,9 +41,6 @@ const PieceForm pieceForms[] = {
 };
 static_assert(sizeof(pieceForms) / sizeof(pieceForms[0]) == gw::PieceCount, "one row per piece");
 
-constexpr int previewSize = 144; // a piece of the selected look
-constexpr int chosenSize = 128;  // a piece of the pending choice
-
 QPixmap scaledTo(const QPixmap &pixmap, int size)
 {
     if (pixmap.isNull())
@@ -103,10 +100,10 @@ ArmorPage::ArmorPage(QWidget *parent)
 
     // Placeholders until a look is selected.
     fullPreview.load(armorsFolder() + QStringLiteral("placeholder_armor.png"));
-    ui->labelFullArmorPreview->setPixmap(fullPreview);
+    showFullPreview();
     for (const gw::PieceInfo &info : gw::pieceTable()) {
         state(info.piece).previewPixmap.load(armorsFolder() + QLatin1String(info.placeholder));
-        widgets(info.piece).preview->setPixmap(scaledTo(state(info.piece).previewPixmap, previewSize));
+        widgets(info.piece).preview->setPixmap(scaledTo(state(info.piece).previewPixmap, previewPixels()));
     }
     clearChoice();
 
@@ -261,7 +258,7 @@ void ArmorPage::showSelectedLook()
         fullPreview = pictureOrCard(armorsFolder() + entry->previewFileName(), *entry,
                                     QCoreApplication::translate("MainWindow", "Whole set"));
     }
-    ui->labelFullArmorPreview->setPixmap(fullPreview);
+    showFullPreview();
 
     for (const gw::PieceInfo &info : gw::pieceTable()) {
         PieceState &s = state(info.piece);
@@ -271,7 +268,7 @@ void ArmorPage::showSelectedLook()
         else
             s.previewPixmap = QPixmap();
         widgets(info.piece).apply->setEnabled(has);
-        widgets(info.piece).preview->setPixmap(scaledTo(s.previewPixmap, previewSize));
+        widgets(info.piece).preview->setPixmap(scaledTo(s.previewPixmap, previewPixels()));
     }
 }
 
@@ -291,7 +288,39 @@ void ArmorPage::clearPiece(Piece piece)
 
 void ArmorPage::showChosen(Piece piece)
 {
-    widgets(piece).chosen->setPixmap(scaledTo(state(piece).chosenPixmap, chosenSize));
+    widgets(piece).chosen->setPixmap(scaledTo(state(piece).chosenPixmap, chosenPixels()));
+}
+
+void ArmorPage::showFullPreview()
+{
+    // The pictures are drawn for the full size; only the compact page scales them.
+    ui->labelFullArmorPreview->setPixmap(compact ? scaledTo(fullPreview, 128) : fullPreview);
+}
+
+void ArmorPage::setCompact(bool on)
+{
+    if (on == compact)
+        return;
+    compact = on;
+    const int box = compact ? 136 : 192; // the frame around a picture of the selected look
+    ui->listWidgetArmors->setFixedWidth(compact ? 170 : 200);
+    // The worn-armor boxes are narrower too; a longer name shows in full in
+    // the open box. (A box keeps the smallest width it first worked out, so
+    // the new one is set outright.)
+    for (QComboBox *worn : {ui->comboBoxTargetedArmor, ui->comboBoxTHead, ui->comboBoxTArm, ui->comboBoxTLeg,
+                            ui->comboBoxTWst, ui->comboBoxTBody}) {
+        worn->setMinimumContentsLength(compact ? 14 : 26);
+        worn->setMinimumWidth(compact ? worn->sizeHint().width() : 0);
+    }
+    ui->labelFullArmorPreview->setFixedSize(box, box);
+    showFullPreview();
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        const PieceWidgets &w = widgets(info.piece);
+        w.preview->setFixedSize(box, box);
+        w.preview->setPixmap(scaledTo(state(info.piece).previewPixmap, previewPixels()));
+        w.chosen->setFixedSize(chosenPixels(), chosenPixels());
+        showChosen(info.piece);
+    }
 }
 
 void ArmorPage::applyPiece(Piece piece)

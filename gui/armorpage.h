@@ -56,6 +56,11 @@ public:
     // looks whose folders are missing (greyed, with a tooltip). Empty: no marks.
     void setExtractedFolder(const QString &folder);
 
+    // Smaller pictures, for screens of laptop size: the page then fits beside
+    // the list without scrolling sideways. Off by default.
+    void setCompact(bool compact);
+    bool isCompact() const { return compact; }
+
 Q_SIGNALS:
     void transmogRequested();
     void removeAllRequested();
@@ -88,6 +93,9 @@ private:
     void choosePiece(const gw::ArmorEntry &entry, gw::Piece piece);
     void clearPiece(gw::Piece piece);
     void showChosen(gw::Piece piece);
+    void showFullPreview();
+    int previewPixels() const { return compact ? 104 : 144; } // a piece of the selected look
+    int chosenPixels() const { return compact ? 88 : 128; }   // a piece of the pending choice
     void applyPiece(gw::Piece piece);
     void applyAll();
     void clearChoice();
@@ -106,6 +114,7 @@ private:
     QString extracted;
     QString toolPageTemplate; // the tool page text as the form has it, with "%1" for the address
     bool settingWholeSet = false; // the set box is moving the piece boxes
+    bool compact = false;
 };
 
 #endif

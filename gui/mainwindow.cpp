@@ -188,6 +188,14 @@ MainWindow::MainWindow(QWidget *parent, Start start)
 
     ArmorPage *armors = armorPage();
     WeaponPage *weapons = weaponPage();
+    // On a screen of laptop size the pictures are smaller, so that the armor
+    // page fits the screen's width and the weapon page's boxes show.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        const bool small = room.width() < 1600 || room.height() < 1000;
+        armors->setCompact(small);
+        weapons->setCompact(small);
+    }
     weapons->hide();
     ui->comboBoxWeaponType->hide();
 

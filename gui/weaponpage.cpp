@@ -82,6 +82,10 @@ void WeaponPage::refill()
     Q_EMIT refilled();
 }
 
+namespace {
+constexpr int CompactPicture = 156; // the side of a weapon picture on the compact page
+} // namespace
+
 void WeaponPage::refreshPreviews()
 {
     const struct {
@@ -97,8 +101,22 @@ void WeaponPage::refreshPreviews()
         QPixmap picture;
         if (const gw::WeaponEntry *entry = entryOf(row.box))
             picture.load(folder + entry->imageName + QStringLiteral(".jpg"));
+        if (compact && !picture.isNull())
+            picture = picture.scaled(CompactPicture, CompactPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         row.label->setPixmap(picture);
     }
+}
+
+void WeaponPage::setCompact(bool on)
+{
+    if (on == compact)
+        return;
+    compact = on;
+    const int box = compact ? CompactPicture + 4 : 232; // the framed picture
+    for (QLabel *label : {ui->labelMainWeaponPreview, ui->labelTargetWeaponPreview, ui->labelMainHiltPreview,
+                          ui->labelTargetHiltPreview})
+        label->setFixedSize(box, box);
+    refreshPreviews();
 }
 
 const gw::WeaponEntry *WeaponPage::entryOf(const QComboBox *box) const

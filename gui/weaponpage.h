@@ -54,6 +54,11 @@ public:
     // the looks whose folders are missing (greyed, with a tooltip). Empty: no marks.
     void setExtractedFolder(const QString &folder);
 
+    // Smaller pictures, for screens of laptop size: the part boxes below the
+    // pictures then show without scrolling. Off by default.
+    void setCompact(bool compact);
+    bool isCompact() const { return compact; }
+
 Q_SIGNALS:
     void modelTransmogRequested();
     void partTransmogRequested();
@@ -71,6 +76,7 @@ private:
     int type = 0;
     QString helpTemplate; // the help text as the form has it, with "%1" for the address
     QString extracted;
+    bool compact = false;
 };
 
 #endif

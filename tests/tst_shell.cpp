@@ -1,8 +1,11 @@
 // The program's start, the window's first state, the mode switch, the folder
 // settings with the start-up check, and the language menu.
+#include "gui/armorpage.h"
 #include "gui/settings.h"
 #include "gui/startup.h"
+#include "gui/weaponpage.h"
 #include "testenv.h"
+#include "widgets.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -71,6 +74,7 @@ private Q_SLOTS:
     void modeSwitchBothWays();
     void windowFitsAndKeepsItsSize_data();
     void windowFitsAndKeepsItsSize();
+    void laptopScreenNeedsNoSidewaysScrolling();
     void wheelOverAnUnclickedBoxScrollsTheWindow();
     void folderCheck_data();
     void folderCheck();
@@ -370,6 +374,62 @@ void TestShell::windowFitsAndKeepsItsSize()
     QCOMPARE(answerer.messages.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(w.size(), size);
+}
+
+void TestShell::laptopScreenNeedsNoSidewaysScrolling()
+{
+    // A 1366x768 laptop, the window maximised under a title bar and a task
+    // bar: the armor page needs no sideways scrolling, and the weapon page
+    // shows its four boxes without any scrolling. (The offscreen screen is
+    // smaller than 1600x1000, so the window starts with the compact pages.)
+    TestEnv env;
+    env.setCompleteFolders();
+    env.writePlaceholders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.resize(1366, 768 - 72);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const WindowWidgets ui(&w);
+    auto *scroll = qobject_cast<QScrollArea *>(w.centralWidget());
+    QVERIFY(scroll);
+    auto *armors = w.findChild<ArmorPage *>();
+    auto *weapons = w.findChild<WeaponPage *>();
+    QVERIFY(armors && weapons);
+    QVERIFY(armors->isCompact() && weapons->isCompact());
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+
+    ui.comboBoxType->setCurrentIndex(1);
+    settle();
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    for (QWidget *box : {static_cast<QWidget *>(ui.comboBoxSelectedWeapon), static_cast<QWidget *>(ui.comboBoxTargetedWeapon),
+                         static_cast<QWidget *>(ui.comboBoxSelectedHilt), static_cast<QWidget *>(ui.comboBoxTargetedHilt)}) {
+        const QRect inView(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());
+        QVERIFY2(scroll->viewport()->rect().contains(inView), qPrintable(box->objectName()));
+    }
+
+    // Every picture fits its smaller frame whole: the placeholders, a look's
+    // pieces (drawn cards, as it has no pictures) and the chosen ones.
+    ui.listWidgetArmors->setCurrentRow(0);
+    ui.pushButtonApplyAllArmor->click();
+    QVERIFY(!shownPixmap(ui.labelUsedHead).isNull());
+    for (QLabel *label : w.findChildren<QLabel *>()) {
+        const QPixmap shown = shownPixmap(label);
+        if (!shown.isNull() && label->objectName().startsWith(QLatin1String("label")))
+            QVERIFY2(label->contentsRect().width() >= shown.width() && label->contentsRect().height() >= shown.height(),
+                     qPrintable(label->objectName()));
+    }
+
+    // The full-size pages do not fit that screen: what the compact ones spare is real.
+    ui.comboBoxType->setCurrentIndex(0);
+    armors->setCompact(false);
+    settle();
+    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
 }
 
 void TestShell::wheelOverAnUnclickedBoxScrollsTheWindow()

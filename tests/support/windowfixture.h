@@ -149,6 +149,10 @@ struct WindowFixture
         prepare(env);
         answerer = std::make_unique<ModalAnswerer>();
         w = std::make_unique<MainWindow>();
+        // The pages at full size, as on a desktop screen: the offscreen
+        // screen is a small one, on which the window starts them compact.
+        w->armorPage()->setCompact(false);
+        w->weaponPage()->setCompact(false);
         widgets = std::make_unique<WindowWidgets>(w.get());
         ui = widgets.get();
         w->show();
