@@ -8,13 +8,20 @@
 // shows no message. Runs alternate between the two, after one untimed run of
 // each, and the medians are compared.
 //
+// A third series starts the window on a game folder where a large look
+// (3030 files, 296 MiB) is installed: the installed-looks panel lists it at
+// start, and the files are read for the player's changes in the background.
+//
 // Usage: bench_startup [repetitions]   (default 15)
-// Last line: "ratio startup=<x>" (window median / bare median).
+// Last lines: "ratio installed=<y>" (window with the large install / bare),
+// then "ratio startup=<x>" (window median / bare median).
 
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
 
 #include "core/appfolder.h"
+#include "core/pipeline.h"
+#include "gamedata.h"
 #include "ui_armorpage.h"
 #include "ui_barewindow.h"
 #include "ui_weaponpage.h"
@@ -29,6 +36,7 @@
 #include <QMainWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTextStream>
 #include <QTimer>
 
@@ -216,15 +224,62 @@ int main(int argc, char *argv[])
     });
     closer.start();
 
+    // The game folder with a large look installed, as bench_install's.
+    const QString bigGame = root.path() + QStringLiteral("/biggame");
+    {
+        QDir().mkpath(bigGame);
+        QFile stand(bigGame + QStringLiteral("/MonsterHunterWorld.exe"));
+        if (!stand.open(QIODevice::WriteOnly)) {
+            out() << "bench_startup: could not write the stand-in game program\n";
+            return 1;
+        }
+        gendata::Sizes sizes;
+        sizes.filesPerPiece = 600;
+        sizes.bytesPerFile = 100 * 1024;
+        const QString looks = root.path() + QStringLiteral("/looks");
+        gendata::writeArmorLook(looks, QStringLiteral("f"), 68, 2, sizes);
+        QList<gw::LookInstall> pieces;
+        for (const char *piece : {"helm", "body", "arm", "wst", "leg"}) {
+            const QString word = QLatin1String(piece);
+            pieces << gw::LookInstall{looks + QStringLiteral("/pl/f_equip/pl068_0002/") + word,
+                                      QStringLiteral("pl/f_equip/pl004_0000/") + word,
+                                      gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false),
+                                      QStringLiteral("set:Big"), QStringLiteral("Big")};
+        }
+        for (const gw::Result &result : gw::installPlans(gw::planInstalls(pieces), bigGame + QStringLiteral("/nativePC"))) {
+            if (!result.ok()) {
+                out() << "bench_startup: could not install the large look\n";
+                return 1;
+            }
+        }
+    }
+    const auto useGame = [](const QString &folder) {
+        QSettings settings(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
+        settings.setValue(QStringLiteral("MHWFolder"), folder);
+    };
+    // The look at changed files goes on after the window is shown; it is let
+    // finish (not timed) so that it does not slow the runs that follow.
+    const auto timeWindowInstalled = [&] {
+        useGame(bigGame);
+        const double ms = timeWindow();
+        QThreadPool::globalInstance()->waitForDone();
+        useGame(game);
+        return ms;
+    };
+
     timeBare();
     timeWindow();
+    timeWindowInstalled();
     QVector<double> bare;
     QVector<double> window;
+    QVector<double> installed;
     for (int i = 0; i < repetitions; ++i) {
         if (i % 2 == 0) {
             bare << timeBare();
             window << timeWindow();
+            installed << timeWindowInstalled();
         } else {
+            installed << timeWindowInstalled();
             window << timeWindow();
             bare << timeBare();
         }
@@ -240,6 +295,9 @@ int main(int argc, char *argv[])
     out() << "repetitions: " << repetitions << "\n";
     out() << "bare window (forms only): median " << QString::number(bareMedian, 'f', 2) << " ms\n";
     out() << "main window:              median " << QString::number(windowMedian, 'f', 2) << " ms\n";
+    out() << "main window, large look installed: median " << QString::number(median(installed), 'f', 2) << " ms\n";
+    out() << "ratio installed=" << QString::number(bareMedian > 0 ? median(installed) / bareMedian : 0, 'f', 2)
+          << "\n";
     out() << "ratio startup=" << QString::number(bareMedian > 0 ? windowMedian / bareMedian : 0, 'f', 2) << "\n";
     return 0;
 }

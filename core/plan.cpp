@@ -320,7 +320,7 @@ QString lookFolderOf(const QString &relative)
 
 } // namespace
 
-QList<InstalledLook> installedLooks(const QString &nativePc, Result &result)
+QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, bool checkChanges)
 {
     using namespace record;
     QList<InstalledLook> list;
@@ -361,6 +361,8 @@ QList<InstalledLook> installedLooks(const QString &nativePc, Result &result)
         ++byTarget[target].files;
     }
     // Which files the player changed: their content, read several at a time.
+    if (!checkChanges)
+        paths.clear();
     QVector<char> changed(paths.size(), 0);
     char *const changedAt = changed.data();
     forEachFileInParallel(int(paths.size()), [&](int index, QByteArray &) {

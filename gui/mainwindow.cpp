@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -634,11 +636,16 @@ void MainWindow::refreshInstalled()
     QTreeWidget *tree = ui->treeWidgetInstalled;
     tree->clear();
     ui->pushButtonRemoveSelected->setEnabled(false);
+    const int generation = ++installedGeneration;
+    installedPending = false;
     const QString game = settings.gameFolder();
-    if (gw::checkGameFolder(game) != gw::GameFolderState::Ok)
+    if (gw::checkGameFolder(game) != gw::GameFolderState::Ok) {
+        Q_EMIT installedChecked();
         return;
+    }
+    const QString nativePc = gw::nativePcFolder(game);
     gw::Result result;
-    const QList<gw::InstalledLook> looks = gw::installedLooks(gw::nativePcFolder(game), result);
+    const QList<gw::InstalledLook> looks = gw::installedLooks(nativePc, result, false);
     const gw::ArmorCatalogue &armors = armorPage()->catalogue();
     const gw::WeaponCatalogue &weapons = weaponPage()->catalogue();
 
@@ -676,7 +683,50 @@ void MainWindow::refreshInstalled()
         auto *item = new QTreeWidgetItem(tree, {worn, where, lookName});
         item->setData(0, Qt::UserRole, look.target);
         item->setToolTip(0, QStringLiteral("nativePC/") + look.target);
-        if (!look.changedFiles.isEmpty()) {
+    }
+    for (int column = 0; column < 3; ++column)
+        tree->resizeColumnToContents(column);
+
+    // The player's changes, read in the background: the window is usable at
+    // once however many files are installed. A check that a newer fill has
+    // overtaken is dropped.
+    if (looks.isEmpty()) {
+        Q_EMIT installedChecked();
+        return;
+    }
+    if (!installedCheck) {
+        installedCheck = new QFutureWatcher<QList<gw::InstalledLook>>(this);
+        connect(installedCheck, &QFutureWatcherBase::finished, this, [this] {
+            if (installedCheck->property("generation").toInt() == installedGeneration) {
+                markChangedInstalled(installedCheck->result());
+                installedPending = false;
+                Q_EMIT installedChecked();
+            }
+        });
+    }
+    installedCheck->setProperty("generation", generation);
+    installedPending = true;
+    installedCheck->setFuture(QtConcurrent::run([nativePc] {
+        gw::Result ignored;
+        return gw::installedLooks(nativePc, ignored, true);
+    }));
+}
+
+bool MainWindow::checkingInstalled() const
+{
+    return installedPending;
+}
+
+void MainWindow::markChangedInstalled(const QList<gw::InstalledLook> &looks)
+{
+    QTreeWidget *tree = ui->treeWidgetInstalled;
+    for (const gw::InstalledLook &look : looks) {
+        if (look.changedFiles.isEmpty())
+            continue;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = tree->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toString() != look.target)
+                continue;
             item->setText(3, tr("%n file(s)", nullptr, look.changedFiles.size()));
             const QString tip = tr("You changed these files after Garbwright installed them; a removal leaves "
                                    "them in place:")
@@ -689,8 +739,6 @@ void MainWindow::refreshInstalled()
                 item->setFont(column, font);
         }
     }
-    for (int column = 0; column < 3; ++column)
-        tree->resizeColumnToContents(column);
 }
 
 void MainWindow::removeSelected()

@@ -18,7 +18,11 @@ class WeaponPage;
 
 namespace gw {
 struct Result;
+struct InstalledLook;
 }
+
+template <typename T>
+class QFutureWatcher;
 
 namespace Ui {
 class MainWindow;
@@ -55,7 +59,15 @@ public:
     static void setUrlOpener(std::function<bool(const QUrl &)> opener);
 
     // Fills the installed looks panel again from the game folder's record.
+    // Which files the player changed is found in the background (it reads
+    // every installed file); the marks follow when that is done.
     void refreshInstalled();
+    // The background look at changed files is under way.
+    bool checkingInstalled() const;
+
+Q_SIGNALS:
+    // The panel's marks of changed files are up to date.
+    void installedChecked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,6 +92,7 @@ private:
     void removeApplied(const QString &topFolder);
     void removeSelected();
     void showRemoval(const gw::Result &result, const QString &folder);
+    void markChangedInstalled(const QList<gw::InstalledLook> &looks);
     // For a result that met an unreadable install record: offers to set it
     // aside and put the kept files back; true when it did.
     bool offerRepair(const gw::Result &result, const QString &nativePc);
@@ -107,6 +120,9 @@ private:
     Settings settings;
     LanguageMenu *languageMenu = nullptr;
     QMessageBox messageBox;
+    QFutureWatcher<QList<gw::InstalledLook>> *installedCheck = nullptr;
+    int installedGeneration = 0; // counts the panel's fills; a check of an older fill is dropped
+    bool installedPending = false; // the marks of the latest fill are still to come
 };
 
 #endif

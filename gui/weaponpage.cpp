@@ -114,9 +114,19 @@ void WeaponPage::setCompact(bool on)
     compact = on;
     const int box = compact ? CompactPicture + 4 : 232; // the framed picture
     for (QLabel *label : {ui->labelMainWeaponPreview, ui->labelTargetWeaponPreview, ui->labelMainHiltPreview,
-                          ui->labelTargetHiltPreview})
+                          ui->labelTargetHiltPreview}) {
         label->setFixedSize(box, box);
-    refreshPreviews();
+        // The pictures shown are made smaller where they are; the full size needs them read again.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const QPixmap shown = label->pixmap();
+#else
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+#endif
+        if (compact && !shown.isNull())
+            label->setPixmap(shown.scaled(CompactPicture, CompactPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    if (!compact)
+        refreshPreviews();
 }
 
 const gw::WeaponEntry *WeaponPage::entryOf(const QComboBox *box) const

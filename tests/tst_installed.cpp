@@ -62,9 +62,12 @@ struct Window
         ui->commandLinkButtonTransmog->click();
     }
 
-    // Each row of the panel as "worn | where | look | changed".
+    // Each row of the panel as "worn | where | look | changed", once the
+    // background look at changed files is done.
     QStringList rows() const
     {
+        if (!QTest::qWaitFor([this] { return !w->checkingInstalled(); }, 10000))
+            return {QStringLiteral("the check of changed files did not end")};
         QStringList out;
         for (int i = 0; i < installed->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *item = installed->topLevelItem(i);
@@ -180,6 +183,11 @@ void TestInstalled::panelMarksFilesThePlayerChanged()
     const QString changed = helm + QStringLiteral("/mod/") + helmFiles.first();
     QVERIFY(writeFile(t.native() + QLatin1Char('/') + changed, "edited by the player"));
     t.start();
+    // The looks are listed at once; the marks follow from the background
+    // look at the files, also when a second fill overtakes the first.
+    QCOMPARE(t.installed->topLevelItemCount(), 2);
+    t.w->refreshInstalled();
+    QCOMPARE(t.installed->topLevelItemCount(), 2);
     QCOMPARE(t.rows(), (QStringList{QStringLiteral("Alloy Mail | Female Body | Anja Mail β | "),
                                     QStringLiteral("Alloy Helm | Female Head | Anja Helm β | 1 file(s)")}));
     const QString tip = t.installed->topLevelItem(1)->toolTip(2);

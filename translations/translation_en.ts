@@ -165,7 +165,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+358"/>
+        <location filename="../gui/mainwindow.cpp" line="+368"/>
         <source>Select MHW Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -361,7 +361,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Female %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -386,7 +386,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+49"/>
         <source>%n file(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -399,7 +399,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+124"/>
         <source>%1: %2 → %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -493,7 +493,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-906"/>
+        <location line="-952"/>
         <location line="+126"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
@@ -3180,7 +3180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+755"/>
+        <location filename="../gui/mainwindow.cpp" line="+801"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Looks like your mods list is empty.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;In order to install mods follow &lt;/span&gt;&lt;a href=&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3190,7 +3190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/armorpage.cpp" line="+162"/>
+        <location filename="../gui/armorpage.cpp" line="+159"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
