@@ -168,23 +168,6 @@ MainWindow::MainWindow(QWidget *parent, Start start)
 {
     ui->setupUi(this);
 
-    // The window's content scrolls when the window is smaller than it, so that
-    // the window fits small screens and can be resized freely.
-    QWidget *content = takeCentralWidget();
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollAreaWindow"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    setCentralWidget(scroll);
-
-    // A wheel turned over a box the player has not clicked scrolls the window
-    // instead of changing the box (the worn armor, the weapon chosen).
-    for (QComboBox *box : content->findChildren<QComboBox *>()) {
-        box->setFocusPolicy(Qt::StrongFocus);
-        box->installEventFilter(this);
-    }
-
     ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(settings.gameFolder()));
     ui->lineEditExtracted->setText(QDir::toNativeSeparators(settings.extractedFolder()));
 
@@ -259,6 +242,24 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     }
     armors->setExtractedFolder(settings.extractedFolder());
     refreshInstalled();
+
+    // The window's content scrolls when the window is smaller than it, so that
+    // the window fits small screens and can be resized freely. Set up last:
+    // the scroll area measures the content, which everything above changes.
+    QWidget *content = takeCentralWidget();
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollAreaWindow"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    setCentralWidget(scroll);
+
+    // A wheel turned over a box the player has not clicked scrolls the window
+    // instead of changing the box (the worn armor, the weapon chosen).
+    for (QComboBox *box : content->findChildren<QComboBox *>()) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
 
     // The whole content when the screen has room for it, else the screen's
     // room; the content scrolls in a smaller window.
