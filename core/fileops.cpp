@@ -8,6 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace gw {
 
 namespace {
@@ -240,6 +248,91 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
     if (failure != StreamFailure::None)
         out.remove();
     return failure;
+}
+
+std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
+                                               QString *reason, ContentHash *hash, WrittenFile *written,
+                                               const std::function<bool(QString *)> &beforeNaming)
+{
+#ifdef Q_OS_LINUX
+    constexpr int BufferSize = 1 << 20;
+    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return std::nullopt; // not offered here; a real fault shows again on the other way
+    const auto systemReason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *reason = in.errorString();
+        ::close(fd);
+        return StreamFailure::Read;
+    }
+    if (buffer.size() < BufferSize)
+        buffer.resize(BufferSize);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), BufferSize);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            *reason = in.errorString();
+            ::close(fd);
+            return StreamFailure::Read;
+        }
+        for (qint64 done = 0; done < n;) {
+            const ssize_t put = ::write(fd, buffer.constData() + done, size_t(n - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                *reason = systemReason(put < 0 ? errno : ENOSPC);
+                ::close(fd);
+                return StreamFailure::Write;
+            }
+            done += put;
+        }
+        if (hash)
+            hash->add(buffer.constData(), n);
+        total += n;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        *reason = systemReason(errno);
+        ::close(fd);
+        return StreamFailure::Write;
+    }
+    if (!beforeNaming(reason)) {
+        ::close(fd);
+        return StreamFailure::Write;
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == ENOENT && !QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+            return std::nullopt; // no /proc to name it through
+        *reason = systemReason(error);
+        return StreamFailure::Write;
+    }
+    if (::close(fd) != 0 && errno != EINTR) {
+        *reason = systemReason(errno);
+        ::unlink(QFile::encodeName(to).constData());
+        return StreamFailure::Write;
+    }
+    if (written) {
+        written->size = total;
+        written->mtime = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    }
+    return StreamFailure::None;
+#else
+    Q_UNUSED(from)
+    Q_UNUSED(to)
+    Q_UNUSED(buffer)
+    Q_UNUSED(reason)
+    Q_UNUSED(hash)
+    Q_UNUSED(written)
+    Q_UNUSED(beforeNaming)
+    return std::nullopt;
+#endif
 }
 
 } // namespace gw

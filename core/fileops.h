@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
+#include <optional>
 #include <QStringList>
 
 namespace gw {
@@ -49,6 +52,17 @@ struct WrittenFile
 };
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
                          ContentHash *hash = nullptr, WrittenFile *written = nullptr);
+
+// Where the system offers it (Linux), writes `from` as a new file without a
+// name in the folder of `to`, then gives it the name `to`, which must not
+// exist: a partial file is never seen there, and a crash leaves nothing
+// behind. `beforeNaming` is asked just before the name is given; false stops
+// the copy there. Returns nothing when such a file cannot be made here (other
+// systems, file systems without it): the caller then writes under a
+// temporary name and renames.
+std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
+                                               QString *reason, ContentHash *hash, WrittenFile *written,
+                                               const std::function<bool(QString *)> &beforeNaming);
 
 } // namespace gw
 

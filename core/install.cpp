@@ -75,12 +75,30 @@ bool keepOriginal(const QString &root, const QString &relative, Result &outcome,
 
 std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer)
 {
-    const QString part = partialName(target);
     QString reason;
     if (!testseam::step(&reason, testseam::Op::Write))
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
-    ContentHash hash;
     WrittenFile written;
+    if (!placement.existed) {
+        // Nothing is in the way: where the system can, the file is written
+        // without a name and named when complete, sparing the rename.
+        ContentHash hash;
+        const auto unnamed = streamCopyUnnamed(
+            placement.source, target, buffer, &reason, &hash, &written,
+            [](QString *why) { return testseam::step(why, testseam::Op::Replace); });
+        if (unnamed) {
+            if (*unnamed == StreamFailure::Read)
+                return Problem{ProblemKind::ReadFailed, native(placement.source), reason, QString()};
+            if (*unnamed == StreamFailure::Write)
+                return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+            placement.size = written.size;
+            placement.mtime = written.mtime;
+            placement.hash = hash.text();
+            return std::nullopt;
+        }
+    }
+    const QString part = partialName(target);
+    ContentHash hash;
     switch (streamCopy(placement.source, part, buffer, &reason, &hash, &written)) {
     case StreamFailure::None:
         break;

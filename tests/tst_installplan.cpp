@@ -132,6 +132,7 @@ private Q_SLOTS:
     void emptyLookInstallsNothingAndKeepsTheEarlierOne();
     void installedLooksFromTheRecord();
     void installedLooksOfAnOlderRecord();
+    void writtenFilesAreLikeAnyOther();
     void severalLooksPlannedSideBySide();
     void severalPiecesAsOneChange_data();
     void severalPiecesAsOneChange();
@@ -670,4 +671,42 @@ void TestInstallPlan::severalLooksPlannedSideBySide()
     QVERIFY(together.at(2).ok());
     QVERIFY(together.at(2).files.isEmpty());
     QVERIFY(together.at(3).result.has(gw::ProblemKind::RenameCollision));
+}
+
+void TestInstallPlan::writtenFilesAreLikeAnyOther()
+{
+    // A file Garbwright writes, new or over the player's, is a plain file
+    // with the permissions any new file gets here, and the record holds its
+    // real size and time; no temporary name is left beside it.
+    World w;
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    const QString look = w.dir.path() + QStringLiteral("/look");
+    QVERIFY(buildTree(look, {"mod/f_helm068_0002.mod3=new model, longer", "tex/t.tex=texture"}).isEmpty());
+    const QString over = w.nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/f_helm004_0000.mod3");
+    QVERIFY(writeFile(over, "the player's"));
+    const QString control = w.nativePc + QLatin1Char('/') + target + QStringLiteral("/control.txt");
+    QVERIFY(writeFile(control, "made here the ordinary way"));
+    const QFileDevice::Permissions expected = QFileInfo(control).permissions();
+    QVERIFY(QFile::remove(control));
+
+    const gw::Result installed = gw::installPlan(
+        gw::planInstall({look, target, gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)}),
+        w.nativePc);
+    QVERIFY2(installed.ok(), qPrintable(problemsText(installed)));
+    QCOMPARE(installed.installedFiles.size(), 2);
+
+    QFile recordFile(recordPath(w.nativePc));
+    QVERIFY(recordFile.open(QIODevice::ReadOnly));
+    const QJsonObject files = QJsonDocument::fromJson(recordFile.readAll()).object().value(QStringLiteral("files")).toObject();
+    for (const QString &relative : installed.installedFiles) {
+        const QFileInfo info(w.nativePc + QLatin1Char('/') + relative);
+        QVERIFY2(info.isFile() && !info.isSymLink(), qPrintable(relative));
+        QCOMPARE(info.permissions(), expected);
+        const QJsonObject entry = files.value(relative).toObject();
+        QCOMPARE(qint64(entry.value(QStringLiteral("size")).toDouble()), info.size());
+        QCOMPARE(qint64(entry.value(QStringLiteral("mtime")).toDouble()), info.lastModified().toMSecsSinceEpoch());
+    }
+    QCOMPARE(readFile(over), QByteArray("new model, longer"));
+    QCOMPARE(entriesBelow(w.nativePc + QLatin1Char('/') + target),
+             (QStringList{"mod/", "mod/f_helm004_0000.mod3", "tex/", "tex/t.tex"}));
 }
