@@ -26,7 +26,9 @@
 //  2. announce every file (pending, with its source and the entry before)
 //     and every new folder in the record, and save it;
 //  3. make the folders, keep the player's files, and write each file under a
-//     hidden temporary name beside its place, then rename it over the place;
+//     hidden temporary name beside its place, then rename it over the place
+//     (where nothing is in the way and the system can, without a name, then
+//     named when whole);
 //  4. complete the record with the hash of what was written, and save it.
 // An interrupted install (pending entries) is rolled back before anything
 // else happens to the folder.
