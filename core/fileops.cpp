@@ -227,7 +227,16 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
             failure = StreamFailure::Read;
             break;
         }
-        if (out.write(buffer.constData(), n) != n) {
+        // A full disk may first take part of the bytes; the write of the rest
+        // then fails with the system's reason.
+        qint64 put = 0;
+        while (put < n) {
+            const qint64 more = out.write(buffer.constData() + put, n - put);
+            if (more <= 0)
+                break;
+            put += more;
+        }
+        if (put != n) {
             *reason = out.errorString();
             failure = StreamFailure::Write;
             break;

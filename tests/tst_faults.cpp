@@ -670,6 +670,9 @@ void TestFaults::realFullDisk()
     const auto before = timedSnapshot(nativePc);
     const gw::Result installed = gw::installFiles(files, nativePc, target);
     QVERIFY2(!installed.ok(), "a look bigger than the disk installed without a problem");
+    // Each problem gives the system's own reason.
+    for (const gw::Problem &p : installed.problems)
+        QVERIFY2(p.reason.contains(QStringLiteral("No space left on device")), qPrintable(problemsText(installed)));
     // No cut file under a real name, and every player's file still readable as it was.
     const gw::Result removed = gw::removeInstalled(nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
