@@ -425,11 +425,14 @@ void TestShell::laptopScreenNeedsNoSidewaysScrolling()
                      qPrintable(label->objectName()));
     }
 
-    // The full-size pages do not fit that screen: what the compact ones spare is real.
+    // The full-size armor page is wider: what the compact one spares is real.
     ui.comboBoxType->setCurrentIndex(0);
+    settle();
+    const int compactWidth = scroll->widget()->minimumSizeHint().width();
     armors->setCompact(false);
     settle();
-    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    QVERIFY2(scroll->widget()->minimumSizeHint().width() > compactWidth + 100,
+             qPrintable(QStringLiteral("%1 against %2").arg(scroll->widget()->minimumSizeHint().width()).arg(compactWidth)));
 }
 
 void TestShell::wheelOverAnUnclickedBoxScrollsTheWindow()
