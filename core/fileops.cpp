@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -200,32 +199,26 @@ QString readFailureMessage(const QString &path, const QString &reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash, WrittenFile *written)
+namespace {
+
+constexpr int StreamBufferSize = 1 << 20;
+
+// Streams the open `in` into the open `out` through `buffer`, adding every
+// byte to `hash`; with `written`, notes the size and the time of `out` while
+// it is still open. On failure, `reason` gets the system's words.
+StreamFailure pump(QFile &in, QFile &out, QByteArray &buffer, QString *reason, ContentHash *hash,
+                   WrittenFile *written)
 {
-    constexpr int BufferSize = 1 << 20;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *reason = in.errorString();
-        return StreamFailure::Read;
-    }
-    QFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        *reason = out.errorString();
-        return StreamFailure::Write;
-    }
-    if (buffer.size() < BufferSize)
-        buffer.resize(BufferSize);
-    StreamFailure failure = StreamFailure::None;
+    if (buffer.size() < StreamBufferSize)
+        buffer.resize(StreamBufferSize);
     qint64 total = 0;
     for (;;) {
-        const qint64 n = in.read(buffer.data(), BufferSize);
+        const qint64 n = in.read(buffer.data(), StreamBufferSize);
         if (n == 0)
             break;
         if (n < 0) {
             *reason = in.errorString();
-            failure = StreamFailure::Read;
-            break;
+            return StreamFailure::Read;
         }
         // A full disk may first take part of the bytes; the write of the rest
         // then fails with the system's reason.
@@ -238,17 +231,35 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
         }
         if (put != n) {
             *reason = out.errorString();
-            failure = StreamFailure::Write;
-            break;
+            return StreamFailure::Write;
         }
         if (hash)
             hash->add(buffer.constData(), n);
         total += n;
     }
-    if (written && failure == StreamFailure::None) {
+    if (written) {
         written->size = total;
         written->mtime = out.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
     }
+    return StreamFailure::None;
+}
+
+} // namespace
+
+StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
+                         ContentHash *hash, WrittenFile *written)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *reason = in.errorString();
+        return StreamFailure::Read;
+    }
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        *reason = out.errorString();
+        return StreamFailure::Write;
+    }
+    StreamFailure failure = pump(in, out, buffer, reason, hash, written);
     out.close();
     if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {
         *reason = out.errorString();
@@ -264,72 +275,44 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
                                                const std::function<bool(QString *)> &beforeNaming)
 {
 #ifdef Q_OS_LINUX
-    constexpr int BufferSize = 1 << 20;
+    // The file is named through /proc; without it, or where the file system
+    // cannot make a file without a name, the caller's way is taken.
+    static const bool procThere = QFileInfo::exists(QStringLiteral("/proc/self/fd"));
+    if (!procThere)
+        return std::nullopt;
     const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
     const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
-        return std::nullopt; // not offered here; a real fault shows again on the other way
-    const auto systemReason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+        return std::nullopt; // a real fault shows again on the other way
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *reason = in.errorString();
         ::close(fd);
         return StreamFailure::Read;
     }
-    if (buffer.size() < BufferSize)
-        buffer.resize(BufferSize);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), BufferSize);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            *reason = in.errorString();
-            ::close(fd);
-            return StreamFailure::Read;
-        }
-        for (qint64 done = 0; done < n;) {
-            const ssize_t put = ::write(fd, buffer.constData() + done, size_t(n - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0) {
-                *reason = systemReason(put < 0 ? errno : ENOSPC);
-                ::close(fd);
-                return StreamFailure::Write;
-            }
-            done += put;
-        }
-        if (hash)
-            hash->add(buffer.constData(), n);
-        total += n;
-    }
-    struct stat status;
-    if (::fstat(fd, &status) != 0) {
-        *reason = systemReason(errno);
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        *reason = out.errorString();
         ::close(fd);
         return StreamFailure::Write;
     }
-    if (!beforeNaming(reason)) {
-        ::close(fd);
-        return StreamFailure::Write;
+    const StreamFailure failure = pump(in, out, buffer, reason, hash, written);
+    if (failure != StreamFailure::None || !beforeNaming(reason)) {
+        ::close(fd); // the file had no name: it is gone
+        return failure != StreamFailure::None ? failure : StreamFailure::Write;
     }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error == ENOENT && !QFileInfo::exists(QStringLiteral("/proc/self/fd")))
-            return std::nullopt; // no /proc to name it through
-        *reason = systemReason(error);
-        return StreamFailure::Write;
-    }
-    if (::close(fd) != 0 && errno != EINTR) {
-        *reason = systemReason(errno);
+    const bool named =
+        ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 && named && errno != EINTR) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
         ::unlink(QFile::encodeName(to).constData());
         return StreamFailure::Write;
     }
-    if (written) {
-        written->size = total;
-        written->mtime = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    if (!named) {
+        *reason = QString::fromLocal8Bit(std::strerror(error));
+        return StreamFailure::Write;
     }
     return StreamFailure::None;
 #else

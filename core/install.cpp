@@ -80,36 +80,28 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     QString reason;
     if (!testseam::step(&reason, testseam::Op::Write))
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
-    WrittenFile written;
-    if (!placement.existed) {
-        // Nothing is in the way: where the system can, the file is written
-        // without a name and named when complete, sparing the rename.
-        ContentHash hash;
-        const auto unnamed = streamCopyUnnamed(
-            placement.source, target, buffer, &reason, &hash, &written,
-            [](QString *why) { return testseam::step(why, testseam::Op::Replace); });
-        if (unnamed) {
-            if (*unnamed == StreamFailure::Read)
-                return Problem{ProblemKind::ReadFailed, native(placement.source), reason, QString()};
-            if (*unnamed == StreamFailure::Write)
-                return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
-            placement.size = written.size;
-            placement.mtime = written.mtime;
-            placement.hash = hash.text();
-            return std::nullopt;
-        }
-    }
-    const QString part = partialName(target);
     ContentHash hash;
-    switch (streamCopy(placement.source, part, buffer, &reason, &hash, &written)) {
+    WrittenFile written;
+    // Nothing in the way: where the system can, the file is written without
+    // a name and named when whole, sparing the rename. Otherwise it is written
+    // under a temporary name and renamed over its place.
+    std::optional<StreamFailure> failure;
+    if (!placement.existed)
+        failure = streamCopyUnnamed(placement.source, target, buffer, &reason, &hash, &written,
+                                    [](QString *why) { return testseam::step(why, testseam::Op::Replace); });
+    const bool rename = !failure;
+    const QString part = partialName(target);
+    if (rename)
+        failure = streamCopy(placement.source, part, buffer, &reason, &hash, &written);
+    switch (*failure) {
     case StreamFailure::None:
         break;
-    case StreamFailure::Read: // streamCopy takes a partly written file away itself
+    case StreamFailure::Read: // a partly written file is taken away by the copy itself
         return Problem{ProblemKind::ReadFailed, native(placement.source), reason, QString()};
     case StreamFailure::Write:
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     }
-    if (!fsop::replace(part, target, &reason)) {
+    if (rename && !fsop::replace(part, target, &reason)) {
         if (!testseam::crashed())
             QFile::remove(part);
         return Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed, native(target),

@@ -7,9 +7,10 @@
 
 namespace gw {
 
-// Calls work(index, buffer) for every index below `count`, on one thread per
-// processor, up to four (the calling one included), each passing a buffer of
-// its own; returns when all are done. A thread is only added for every
+// Calls work(index, buffer) for every index below `count`, on up to four
+// threads (the calling one included), each passing a buffer of its own;
+// returns when all are done. Work on files mostly waits for the system, so
+// more threads than processors still pay off. A thread is only added for every
 // `minItemsPerThread` items, as starting one costs more than a small item.
 // `work` must be safe to run concurrently and must not call this again.
 void forEachInParallel(int count, int minItemsPerThread,

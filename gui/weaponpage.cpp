@@ -83,7 +83,16 @@ void WeaponPage::refill()
 }
 
 namespace {
+
 constexpr int CompactPicture = 156; // the side of a weapon picture on the compact page
+
+QPixmap compactPicture(const QPixmap &picture)
+{
+    return picture.isNull()
+        ? picture
+        : picture.scaled(CompactPicture, CompactPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 void WeaponPage::refreshPreviews()
@@ -101,9 +110,7 @@ void WeaponPage::refreshPreviews()
         QPixmap picture;
         if (const gw::WeaponEntry *entry = entryOf(row.box))
             picture.load(folder + entry->imageName + QStringLiteral(".jpg"));
-        if (compact && !picture.isNull())
-            picture = picture.scaled(CompactPicture, CompactPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        row.label->setPixmap(picture);
+        row.label->setPixmap(compact ? compactPicture(picture) : picture);
     }
 }
 
@@ -117,13 +124,13 @@ void WeaponPage::setCompact(bool on)
                           ui->labelTargetHiltPreview}) {
         label->setFixedSize(box, box);
         // The pictures shown are made smaller where they are; the full size needs them read again.
+        if (compact) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        const QPixmap shown = label->pixmap();
+            label->setPixmap(compactPicture(label->pixmap()));
 #else
-        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+            label->setPixmap(compactPicture(label->pixmap(Qt::ReturnByValue)));
 #endif
-        if (compact && !shown.isNull())
-            label->setPixmap(shown.scaled(CompactPicture, CompactPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
     }
     if (!compact)
         refreshPreviews();
