@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -203,6 +204,19 @@ namespace {
 
 constexpr int StreamBufferSize = 1 << 20;
 
+// The modification time of an open file, in milliseconds since the epoch.
+// Asked of the descriptor where that is plain: QFileDevice::fileTime() goes
+// through the local time zone, which reads the zone file on every call.
+qint64 modifiedMsecs(QFile &file)
+{
+#ifdef Q_OS_LINUX
+    struct stat status;
+    if (::fstat(file.handle(), &status) == 0)
+        return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+#endif
+    return file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+}
+
 // Streams the open `in` into the open `out` through `buffer`, adding every
 // byte to `hash`; with `written`, notes the size and the time of `out` while
 // it is still open. On failure, `reason` gets the system's words.
@@ -239,7 +253,7 @@ StreamFailure pump(QFile &in, QFile &out, QByteArray &buffer, QString *reason, C
     }
     if (written) {
         written->size = total;
-        written->mtime = out.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+        written->mtime = modifiedMsecs(out);
     }
     return StreamFailure::None;
 }
