@@ -245,6 +245,11 @@ QString describe(const Problem &problem)
             .arg(path);
     case ProblemKind::UnusableGameFolder:
         return describe(GameFolderState(problem.other.toInt()), path);
+    case ProblemKind::UnreadableName:
+        return Text::tr("The name of the look's file %1 is not valid text (shown with stand-ins), so Garbwright "
+                        "cannot open it by its name and did not install this piece. Rename the file to a name of "
+                        "plain letters and digits, then install again.")
+            .arg(path);
     }
     if (sentence.isEmpty())
         return path;
