@@ -227,8 +227,9 @@ QString describe(const Problem &problem)
         sentence = Text::tr("Could not take the lock %1 (%2). Nothing was changed.").arg(path, reason);
         break;
     case ProblemKind::UnsafeLink:
-        return Text::tr("%1 is a link to another place. Garbwright does not write through it; nothing was changed. "
-                        "Replace the link with a plain folder, then try again.")
+        return Text::tr("%1 is a link to another place. Garbwright does not write, move or delete anything through "
+                        "it, so nothing was changed there. Replace the link with a plain folder (or file) holding "
+                        "what it leads to, then try again.")
             .arg(path);
     case ProblemKind::KeptCopyLeft:
         if (problem.other.isEmpty())

@@ -347,9 +347,12 @@ void TestInstalled::interruptedChangeRecoveredAtStart_data()
                                           "Garbwright undid it, so the game folder is as it was before that install.");
     QTest::newRow("nothing under way") << "" << "";
     QTest::newRow("an install") << "install" << undone;
+    // The copy not put back means the folder is not as it was: that is not claimed.
     QTest::newRow("an install, with a kept copy it cannot put back")
         << "install, undecided"
-        << undone + QStringLiteral("\n\nThese older copies of your own files stay in %1; look at them and delete "
+        << QStringLiteral("An install was interrupted the last time (1 file(s) under way). Garbwright undid what it "
+                          "could; what it could not is said below.")
+               + QStringLiteral("\n\nThese older copies of your own files stay in %1; look at them and delete "
                                    "them when you no longer need them:\n%2");
     QTest::newRow("a removal") << "removal"
                                << "A removal from nativePC/pl was interrupted the last time. Garbwright finished it.";
