@@ -6,7 +6,6 @@
 #include "core/lock.h"
 #include "core/testseam.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -158,17 +157,17 @@ std::optional<Entry> putBackWaiting(const QString &root, const QString &relative
     QString reason;
     if (present(info)) {
         // Something was put in its place since: the same bytes make the copy
-        // needless; anything else stays, and so does the copy, named.
+        // needless; anything else stays, and the copy, an older file of the
+        // player's, stays beside it, named this once.
         if (isPlainFile(info) && isPlainFile(QFileInfo(kept)) && sameContent(path, kept)) {
             if (fsop::removeFile(kept, &reason))
                 return std::nullopt;
             result.add(ProblemKind::RemoveFailed, native(kept), reason);
-        } else {
-            result.add(ProblemKind::KeptCopyLeft, native(kept),
-                       QCoreApplication::translate("MainWindow", "another file is in its place"), native(path));
+            result.keptCopies << native(kept);
+            return entry;
         }
         result.keptCopies << native(kept);
-        return entry;
+        return std::nullopt;
     }
     if (!fsop::mkpath(info.absolutePath(), &reason) || !fsop::move(kept, path, &reason)) {
         if (!testseam::crashed())

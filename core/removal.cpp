@@ -72,6 +72,8 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
     QStringList handled;
     QSet<QString> restored; // put back by this removal
     QSet<QString> reportedLinks;
+    links::Checker places(root);              // each folder looked at once
+    links::Checker keptPlaces(backupRoot(root));
     for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
         if (testseam::crashed())
             return;
@@ -84,9 +86,9 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
         QString reason;
         // A linked folder on the way, to the file or to its kept copy, leads
         // out of nativePC: nothing is deleted or put back through it.
-        QString link = linkOnTheWay(root, relative);
+        QString link = places.onTheWay(relative);
         if (link.isEmpty() && entry.backup)
-            link = linkOnTheWayToKept(root, relative);
+            link = keptPlaces.onTheWay(relative);
         if (!link.isEmpty()) {
             if (!reportedLinks.contains(link)) {
                 reportedLinks.insert(link);

@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -125,6 +126,17 @@ struct Game
     gw::Result remove() const { return gw::removeInstalled(nativePc, QStringLiteral("pl")); }
 };
 
+// The Game with the look already in place by hand, byte for byte: the
+// player's files in the way are the look's own.
+struct IdenticalGame : Game
+{
+    IdenticalGame()
+    {
+        for (const gw::InstallFile &file : files())
+            writePlayers(target + QLatin1Char('/') + file.relative, readFile(file.source));
+    }
+};
+
 int stepsOf(const std::function<void()> &operation)
 {
     gw::testseam::disarm();
@@ -167,6 +179,7 @@ private Q_SLOTS:
     void oversizedRecordIsNotRead();
     void recordOnARealFullDisk();
     void lookFileNamesThatAreNotText();
+    void renameAndSyncFailingAtRandom();
     void links_data();
     void links();
     void playersLinkComesBackAsALink();
@@ -597,6 +610,64 @@ void TestFaults::lookBeyondAnyLookIsRefused()
     QVERIFY(plan.files.isEmpty());
 }
 
+void TestFaults::renameAndSyncFailingAtRandom()
+{
+    // Installs under libfiu, with rename and sync failing at random: the
+    // record's save, the renames into place and the undo's moves back. After
+    // each, every file in the backup folder is either still covered by the
+    // record (the next start or a removal brings it back) or named in the
+    // install's result; and the next start with a removal gives the folder
+    // back as it was.
+#ifndef Q_OS_LINUX
+    QSKIP("libfiu runs on Linux only");
+#else
+    if (qEnvironmentVariableIsSet("GARBWRIGHT_FAULTS_CHILD"))
+        QSKIP("in the child");
+    const QString fiuRun = QStandardPaths::findExecutable(QStringLiteral("fiu-run"));
+    if (fiuRun.isEmpty())
+        QSKIP("fiu-run (libfiu) is not installed");
+    int failed = 0;
+    for (int run = 0; run < 30; ++run) {
+        IdenticalGame game;
+        game.writePlayers(target + QStringLiteral("/tex/deep/t2.tex"), "the player's own t2, not the look's");
+        const auto before = timedSnapshot(game.nativePc);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARBWRIGHT_FAULTS_CHILD"), game.nativePc);
+        child.setProcessEnvironment(env);
+        child.start(fiuRun, QStringList{QStringLiteral("-x"), QStringLiteral("-c"),
+                             QStringLiteral("enable_random name=posix/io/dir/rename,probability=0.25"),
+                             QStringLiteral("-c"), QStringLiteral("enable_random name=posix/io/sync/*,probability=0.5"),
+                             QCoreApplication::applicationFilePath(), QStringLiteral("childInstall"), game.look,
+                             target});
+        QVERIFY(child.waitForFinished(60000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(out + QString::fromUtf8(child.readAllStandardError())));
+        if (!out.startsWith(QLatin1String("installed")))
+            ++failed;
+
+        gw::record::Record record;
+        gw::Result loaded;
+        QVERIFY2(gw::record::load(game.nativePc, record, loaded), qPrintable(problemsText(loaded)));
+        const QString backup = game.nativePc + QStringLiteral("/.garbwright/backup");
+        for (const QString &relative : filesBelow(backup).keys()) {
+            const bool covered = record.files.value(relative).backup;
+            const bool named = out.contains(QDir::toNativeSeparators(backup + QLatin1Char('/') + relative));
+            QVERIFY2(covered || named, qPrintable(QStringLiteral("run %1: %2 is neither recorded nor named:\n%3")
+                                                     .arg(run).arg(relative, out)));
+        }
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(problemsText(recovered))));
+        const gw::Result removed = game.remove();
+        QVERIFY2(removed.ok(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(problemsText(removed))));
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("run %1:\n%2").arg(run).arg(out)));
+    }
+    // The faults did strike.
+    QVERIFY2(failed > 0, "no install failed under fault injection");
+#endif
+}
+
 void TestFaults::links_data()
 {
     QTest::addColumn<QString>("link");   // made a link, relative to nativePC
@@ -663,17 +734,6 @@ void TestFaults::links()
     QCOMPARE(timedSnapshot(outside), outsideBefore);
 }
 
-// The Game with the look already in place by hand, byte for byte: the
-// player's files in the way are the look's own.
-struct IdenticalGame : Game
-{
-    IdenticalGame()
-    {
-        for (const gw::InstallFile &file : files())
-            writePlayers(target + QLatin1Char('/') + file.relative, readFile(file.source));
-    }
-};
-
 void TestFaults::crashOrFailureOverIdenticalFiles_data()
 {
     QTest::addColumn<int>("fault");
@@ -714,8 +774,10 @@ void TestFaults::crashOrFailureOverIdenticalFiles()
 void TestFaults::undoErrorsReachThePlayer_data()
 {
     QTest::addColumn<bool>("failsAgainAtStart");
-    QTest::newRow("put back at the next start") << false;
-    QTest::newRow("still not at the next start") << true;
+    QTest::addColumn<bool>("playerFileSince"); // the player puts a file in each place before the next start
+    QTest::newRow("put back at the next start") << false << false;
+    QTest::newRow("still not at the next start") << true << false;
+    QTest::newRow("the player put other files in their places") << false << true;
 }
 
 void TestFaults::undoErrorsReachThePlayer()
@@ -724,6 +786,7 @@ void TestFaults::undoErrorsReachThePlayer()
     // the player's kept files back either: each is named at once with where
     // it is, and again at the next start, which puts it back when it can.
     QFETCH(bool, failsAgainAtStart);
+    QFETCH(bool, playerFileSince);
     Game game;
     const auto before = timedSnapshot(game.nativePc);
     const QStringList inTheWay{target + QStringLiteral("/mod/f_helm004_0000.mod3"), target + QStringLiteral("/tex/t1.tex")};
@@ -754,6 +817,28 @@ void TestFaults::undoErrorsReachThePlayer()
     for (const QString &relative : inTheWay)
         QVERIFY2(QFileInfo::exists(keptPath(relative)), qPrintable(relative));
 
+    if (playerFileSince) {
+        // Both stay, and the copies are named once as older files of the
+        // player's that stay in the backup folder.
+        for (const QString &relative : inTheWay)
+            QVERIFY(writeFile(game.nativePc + QLatin1Char('/') + relative, "the player's new file"));
+        const gw::Result atStart = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(atStart.ok(), qPrintable(problemsText(atStart)));
+        QStringList named = atStart.keptCopies;
+        named.sort();
+        QStringList keptPaths;
+        for (const QString &relative : inTheWay) {
+            keptPaths << QDir::toNativeSeparators(keptPath(relative));
+            QCOMPARE(readFile(game.nativePc + QLatin1Char('/') + relative), QByteArray("the player's new file"));
+            QVERIFY(QFileInfo::exists(keptPath(relative)));
+        }
+        keptPaths.sort();
+        QCOMPARE(named, keptPaths);
+        const gw::Result later = gw::recoverInterrupted(game.nativePc);
+        QVERIFY(later.ok());
+        QVERIFY(later.keptCopies.isEmpty());
+        return;
+    }
     if (failsAgainAtStart) {
         gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
         const gw::Result again = gw::recoverInterrupted(game.nativePc);
@@ -982,12 +1067,17 @@ int runInstallChild(const QString &nativePc, const QString &look, const QString 
     }
     const gw::Result result = gw::installFiles(files, nativePc, target);
     QTextStream out(stdout);
-    if (result.ok())
+    if (result.ok()) {
         out << "installed\n";
-    else if (result.problems.size() == 1 && result.problems.first().kind == gw::ProblemKind::FolderBusy)
+    } else if (result.problems.size() == 1 && result.problems.first().kind == gw::ProblemKind::FolderBusy) {
         out << "busy\n";
-    else
-        out << "failed: " << result.problems.first().path << " " << result.problems.first().reason << "\n";
+    } else {
+        out << "failed\n";
+        for (const gw::Problem &p : result.problems)
+            out << int(p.kind) << " " << p.path << " (" << p.reason << ") " << p.other << "\n";
+        for (const QString &kept : result.keptCopies)
+            out << "kept " << kept << "\n";
+    }
     return 0;
 }
 
