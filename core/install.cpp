@@ -359,17 +359,39 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
                 recover(root, announced, undo);
         }
         toAll(saved);
-        for (Result &outcome : outcomes) {
-            for (const Problem &problem : std::as_const(undo.problems)) {
-                const bool same = std::any_of(saved.problems.cbegin(), saved.problems.cend(), [&](const Problem &p) {
-                    return p.kind == problem.kind && p.path == problem.path && p.reason == problem.reason;
-                });
-                if (!same)
-                    outcome.problems << problem;
+        // Each of the undo's problems goes to the piece whose file it is
+        // (to every piece when it is none's, as the record's own).
+        const auto groupOf = [&](const QString &nativePath) {
+            const QString path = QDir::fromNativeSeparators(nativePath);
+            for (int g = 0; g < groups.size(); ++g) {
+                if (path.startsWith(absolutePath(root, groups.at(g).target) + QLatin1Char('/')))
+                    return g;
             }
-            outcome.keptCopies += undo.keptCopies;
-            outcome.installedFiles.clear();
+            return -1;
+        };
+        for (const Problem &problem : std::as_const(undo.problems)) {
+            const bool same = std::any_of(saved.problems.cbegin(), saved.problems.cend(), [&](const Problem &p) {
+                return p.kind == problem.kind && p.path == problem.path && p.reason == problem.reason;
+            });
+            if (same)
+                continue;
+            const int g = groupOf(problem.path);
+            for (int i = 0; i < outcomes.size(); ++i) {
+                if (g < 0 || g == i)
+                    outcomes[i].problems << problem;
+            }
         }
+        for (const QString &kept : std::as_const(undo.keptCopies)) {
+            // A kept copy's path is its place's below the backup folder.
+            const QString place = QDir::fromNativeSeparators(kept).mid(backupRoot(root).size() + 1);
+            const int g = groupOf(native(absolutePath(root, place)));
+            for (int i = 0; i < outcomes.size(); ++i) {
+                if (g < 0 || g == i)
+                    outcomes[i].keptCopies << kept;
+            }
+        }
+        for (Result &outcome : outcomes)
+            outcome.installedFiles.clear();
     }
     return QList<Result>(outcomes.begin(), outcomes.end());
 }

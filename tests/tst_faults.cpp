@@ -175,6 +175,7 @@ private Q_SLOTS:
     void crashOrFailureOverIdenticalFiles();
     void undoErrorsReachThePlayer_data();
     void undoErrorsReachThePlayer();
+    void undoErrorsGoToTheirPiece();
     void entriesOfOlderRecordsAreThePlayers();
     void oversizedRecordIsNotRead();
     void recordOnARealFullDisk();
@@ -854,6 +855,39 @@ void TestFaults::undoErrorsReachThePlayer()
     const gw::Result later = gw::recoverInterrupted(game.nativePc);
     QVERIFY(later.ok());
     QCOMPARE(later.restoredFiles, 0);
+}
+
+void TestFaults::undoErrorsGoToTheirPiece()
+{
+    // Two pieces as one change; the record cannot be completed and the undo
+    // cannot move the head's kept files back: the head's result names them,
+    // the body's (which kept nothing) only the record.
+    Game game;
+    const QString bodyTarget = QStringLiteral("pl/f_equip/pl004_0000/body");
+    const gw::RenameRule rule = gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false);
+    const QList<gw::InstallPlan> plans{gw::planInstall({game.look, target, rule}),
+                                       gw::planInstall({game.look, bodyTarget, rule})};
+    gw::testseam::armOn(gw::testseam::Op::SaveRecord, 1, QStringLiteral("No space left on device"));
+    gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
+    const QList<gw::Result> results = gw::installPlans(plans, game.nativePc);
+    gw::testseam::disarm();
+    QCOMPARE(results.size(), 2);
+    const auto kinds = [](const gw::Result &result) {
+        QList<gw::ProblemKind> list;
+        for (const gw::Problem &p : result.problems)
+            list << p.kind;
+        return list;
+    };
+    QCOMPARE(kinds(results.at(0)), (QList<gw::ProblemKind>{gw::ProblemKind::RecordWriteFailed,
+                                                           gw::ProblemKind::RestoreFailed,
+                                                           gw::ProblemKind::RestoreFailed}));
+    QCOMPARE(kinds(results.at(1)), QList<gw::ProblemKind>{gw::ProblemKind::RecordWriteFailed});
+    for (const gw::Problem &p : results.at(0).problems.mid(1))
+        QVERIFY2(p.path.startsWith(QDir::toNativeSeparators(game.nativePc + QLatin1Char('/') + target + QLatin1Char('/'))),
+                 qPrintable(p.path));
+    const gw::Result atStart = gw::recoverInterrupted(game.nativePc);
+    QVERIFY2(atStart.ok(), qPrintable(problemsText(atStart)));
+    QCOMPARE(atStart.restoredFiles, 2);
 }
 
 void TestFaults::entriesOfOlderRecordsAreThePlayers()
