@@ -153,7 +153,7 @@ bool Record::interrupted() const
 bool isOurs(const Entry &entry, const QString &path)
 {
     const QFileInfo info(path);
-    if (entry.pending || info.isSymLink() || !info.isFile() || info.size() != entry.size)
+    if (entry.pending || isLink(info) || !info.isFile() || info.size() != entry.size)
         return false;
     // Entries of older records hold no hash: the same size and time do not
     // prove the content, so such a file counts as the player's.
