@@ -2,6 +2,7 @@
 
 #include "core/fileops.h"
 #include "core/hash.h"
+#include "core/links.h"
 #include "core/parallel.h"
 #include "core/record.h"
 #include "core/recovery.h"
@@ -194,7 +195,7 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
         if (there.value()) {
             const QString target = absolutePath(root, placement.relative);
             const QFileInfo info(target);
-            if (info.isDir() && !info.isSymLink()) {
+            if (info.isDir() && !isLink(info)) {
                 outcomes[placement.group].add(ProblemKind::FolderInTheWay, native(target));
                 continue;
             }
@@ -205,6 +206,35 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
     }
     if (placements.isEmpty())
         return QList<Result>(outcomes.begin(), outcomes.end());
+
+    // No folder on the way to a place or to its kept copy may be a link:
+    // what is written, kept or later moved back through it would be outside
+    // nativePC. One is enough to change nothing at all.
+    {
+        links::Checker places(root);
+        links::Checker keptCopies(backupRoot(root));
+        QStringList found;
+        // The record folder and the kept-originals folder themselves.
+        const QString top = links::onTheWay(root, backupRoot(root).mid(root.size() + 1), links::Last::Included);
+        if (!top.isEmpty())
+            found << top;
+        for (const Placement &placement : std::as_const(placements)) {
+            if (!top.isEmpty())
+                break;
+            QString link = places.onTheWay(placement.relative);
+            if (link.isEmpty())
+                link = keptCopies.onTheWay(placement.relative);
+            if (!link.isEmpty() && !found.contains(link))
+                found << link;
+        }
+        if (!found.isEmpty()) {
+            Result refused;
+            for (const QString &link : std::as_const(found))
+                refused.add(ProblemKind::UnsafeLink, native(link));
+            toAll(refused);
+            return QList<Result>(outcomes.begin(), outcomes.end());
+        }
+    }
 
     // 2. Announce every file and every folder that is not there yet.
     QStringList neededFolders;
@@ -319,13 +349,47 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
     if (!save(root, record, saved)) {
         // The record on disk still announces the install: undo it now, as the
         // next start would.
+        // Every problem of that undo is the player's to hear: a kept copy
+        // it could not put back is named with its place (and named again at
+        // the next start, which tries again).
+        Result undo;
         if (!testseam::crashed()) {
             Record announced;
-            Result ignored;
-            if (load(root, announced, ignored))
-                recover(root, announced, ignored);
+            if (load(root, announced, undo))
+                recover(root, announced, undo);
         }
         toAll(saved);
+        // Each of the undo's problems goes to the piece whose file it is
+        // (to every piece when it is none's, as the record's own).
+        const auto groupOf = [&](const QString &nativePath) {
+            const QString path = QDir::fromNativeSeparators(nativePath);
+            for (int g = 0; g < groups.size(); ++g) {
+                if (path.startsWith(absolutePath(root, groups.at(g).target) + QLatin1Char('/')))
+                    return g;
+            }
+            return -1;
+        };
+        for (const Problem &problem : std::as_const(undo.problems)) {
+            const bool same = std::any_of(saved.problems.cbegin(), saved.problems.cend(), [&](const Problem &p) {
+                return p.kind == problem.kind && p.path == problem.path && p.reason == problem.reason;
+            });
+            if (same)
+                continue;
+            const int g = groupOf(problem.path);
+            for (int i = 0; i < outcomes.size(); ++i) {
+                if (g < 0 || g == i)
+                    outcomes[i].problems << problem;
+            }
+        }
+        for (const QString &kept : std::as_const(undo.keptCopies)) {
+            // A kept copy's path is its place's below the backup folder.
+            const QString place = QDir::fromNativeSeparators(kept).mid(backupRoot(root).size() + 1);
+            const int g = groupOf(native(absolutePath(root, place)));
+            for (int i = 0; i < outcomes.size(); ++i) {
+                if (g < 0 || g == i)
+                    outcomes[i].keptCopies << kept;
+            }
+        }
         for (Result &outcome : outcomes)
             outcome.installedFiles.clear();
     }

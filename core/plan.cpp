@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 namespace gw {
 
 namespace {
@@ -35,6 +39,33 @@ QString nameKey(const QString &name)
 QString below(const QString &relative, const QString &name)
 {
     return relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+}
+
+// The entries of `folder` (hidden ones left out) whose names are not valid
+// text in the system's encoding, with stand-ins for what is not. Qt's listing
+// leaves them out without a word; they could not be opened by name anyway.
+// Windows keeps names as text.
+QStringList namesThatAreNotText(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue;
+        const QString decoded = QFile::decodeName(name);
+        if (QFile::encodeName(decoded) != name)
+            names << QDir::toNativeSeparators(folder + QLatin1Char('/') + decoded);
+    }
+    ::closedir(dir);
+    names.sort();
+#else
+    Q_UNUSED(folder)
+#endif
+    return names;
 }
 
 // One entry of the walked look: a file, or a folder (with everything below it).
@@ -61,6 +92,9 @@ public:
     }
 
     bool tooBig = false;
+    // Entries whose names are not valid text: read with stand-ins for the
+    // bytes that are not, they name no entry and cannot be opened.
+    QStringList unreadableNames;
 
     void walk(const QString &folder, const QString &relative, QStringList &ancestors)
     {
@@ -72,6 +106,7 @@ public:
         ancestors.append(QFileInfo(folder).canonicalFilePath());
         const QFileInfoList list = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         QList<QFileInfo> folders;
+        unreadableNames += namesThatAreNotText(folder);
         for (const QFileInfo &entry : list) {
             if (entry.isDir())
                 folders.append(entry);
@@ -185,6 +220,8 @@ InstallPlan walkAndRename(const LookInstall &look)
         plan.result.add(ProblemKind::LookTooBig, QDir::toNativeSeparators(look.source));
         return plan;
     }
+    for (const QString &name : std::as_const(walker.unreadableNames))
+        plan.result.add(ProblemKind::UnreadableName, name);
     for (const QString &folder : look.rule.folders())
         renameIn(entries, folder, look.rule, plan.result);
 

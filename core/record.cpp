@@ -1,6 +1,7 @@
 #include "core/record.h"
 
 #include "core/hash.h"
+#include "core/links.h"
 #include "core/testseam.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,9 @@ namespace record {
 const char *const RecordFileName = "installed.json";
 const char *const BackupFolderName = "backup";
 const int RecordFormat = 1;
+// Far above any real record (a few hundred bytes per installed file): a
+// bigger file is not read into memory but treated as damaged.
+const qint64 MaxRecordBytes = qint64(64) * 1024 * 1024;
 
 QString native(const QString &path)
 {
@@ -143,16 +147,18 @@ bool Record::interrupted() const
 {
     if (!removing.isEmpty())
         return true;
-    return std::any_of(files.cbegin(), files.cend(), [](const Entry &e) { return e.pending; });
+    return std::any_of(files.cbegin(), files.cend(), [](const Entry &e) { return e.pending || e.waiting(); });
 }
 
 bool isOurs(const Entry &entry, const QString &path)
 {
     const QFileInfo info(path);
-    if (entry.pending || info.isSymLink() || !info.isFile() || info.size() != entry.size)
+    if (entry.pending || isLink(info) || !info.isFile() || info.size() != entry.size)
         return false;
+    // Entries of older records hold no hash: the same size and time do not
+    // prove the content, so such a file counts as the player's.
     if (entry.hash.isEmpty())
-        return modificationTime(info) == entry.mtime;
+        return false;
     return hashOfFile(path) == entry.hash;
 }
 
@@ -169,25 +175,24 @@ bool present(const QFileInfo &info)
 
 bool isLink(const QFileInfo &info)
 {
-    return info.isSymLink() || info.isJunction();
+    return links::isLink(info);
 }
 
-bool throughLink(const QString &root, const QString &relative)
+QString linkOnTheWay(const QString &root, const QString &relative)
 {
-    QString path = root;
-    const QStringList parts = relative.split(QLatin1Char('/'));
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        path += QLatin1Char('/') + parts.at(i);
-        if (QFileInfo(path).isSymLink())
-            return true;
-    }
-    return false;
+    return links::onTheWay(root, relative);
+}
+
+QString linkOnTheWayToKept(const QString &root, const QString &relative)
+{
+    return links::onTheWay(root, recordFolderName() + QStringLiteral("/") + QLatin1String(BackupFolderName)
+                                     + QLatin1Char('/') + relative);
 }
 
 bool recordFolderIsLink(const QString &root, Result &result)
 {
-    for (const QString &path : {recordFolderPath(root), backupRoot(root)}) {
-        if (QFileInfo(path).isSymLink()) {
+    for (const QString &path : {recordFolderPath(root), backupRoot(root), recordFilePath(root)}) {
+        if (isLink(QFileInfo(path))) {
             result.add(ProblemKind::UnsafeLink, native(path));
             return true;
         }
@@ -328,13 +333,30 @@ bool load(const QString &root, Record &record, Result &result)
     record = Record();
     const QString path = recordFilePath(root);
     QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!present(info))
         return true;
+    if (isLink(info)) {
+        // Read or written through, it would be another place's file.
+        result.add(ProblemKind::UnsafeLink, native(path));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         result.add(ProblemKind::RecordUnreadable, native(path), file.errorString());
         return false;
     }
+    if (file.size() > MaxRecordBytes) {
+        result.add(ProblemKind::RecordUnreadable, native(path),
+                   QCoreApplication::translate("MainWindow",
+                                               "it is %1 MB, far larger than any install record, so it is not read")
+                       .arg(file.size() / (1024 * 1024)));
+        return false;
+    }
     const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.add(ProblemKind::RecordUnreadable, native(path), file.errorString());
+        return false;
+    }
     {
         const QMutexLocker lock(&recordCacheMutex);
         if (recordCache.path == path && recordCache.text == text) {
@@ -359,7 +381,8 @@ void pruneBackupTree(const QString &root, const QString &relative)
 {
     const QString base = relative.isEmpty() ? backupRoot(root) : backupPath(root, relative);
     const QFileInfo baseInfo(base);
-    if (!baseInfo.isDir() || baseInfo.isSymLink() || QFileInfo(backupRoot(root)).isSymLink())
+    if (!baseInfo.isDir() || isLink(baseInfo)
+        || !links::onTheWay(root, base.mid(root.size() + 1), links::Last::Included).isEmpty())
         return;
     // Links below are not followed: a linked folder is an entry, not a tree.
     QStringList folders;
@@ -367,7 +390,7 @@ void pruneBackupTree(const QString &root, const QString &relative)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString folder = it.next();
-        if (!it.fileInfo().isSymLink())
+        if (!isLink(it.fileInfo()))
             folders << folder;
     }
     std::sort(folders.begin(), folders.end(),
@@ -540,7 +563,7 @@ bool save(const QString &root, const Record &given, Result &result)
         }
         pruneBackupTree(root, QString());
         const QString folder = recordFolderPath(root);
-        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() && isEmptyFolder(folder))
+        if (QFileInfo(folder).isDir() && !isLink(QFileInfo(folder)) && isEmptyFolder(folder))
             fsop::removeFolder(folder, &reason);
         return true;
     }
@@ -553,22 +576,37 @@ bool save(const QString &root, const Record &given, Result &result)
         result.add(ProblemKind::RecordWriteFailed, native(path), reason);
         return false;
     }
+    // Never through a link: QSaveFile writes where a linked record leads.
+    for (const QString &way : {recordFolderPath(root), path}) {
+        if (isLink(QFileInfo(way))) {
+            result.add(ProblemKind::UnsafeLink, native(way));
+            return false;
+        }
+    }
     if (!QDir().mkpath(recordFolderPath(root))) {
         result.add(ProblemKind::RecordWriteFailed, native(path),
                    QCoreApplication::translate("MainWindow", "the folder could not be created"));
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write the disk cannot take fails in write() itself, with
+    // the system's reason, not later in a flush that keeps no reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.add(ProblemKind::RecordWriteFailed, native(path), file.errorString());
         return false;
     }
     const QByteArray text = recordText(record);
-    if (file.write(text) != text.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        result.add(ProblemKind::RecordWriteFailed, native(path), reason);
-        return false;
+    // A write the disk takes only part of reports no reason: the rest is
+    // written again, which fails with the system's words (a full disk).
+    for (qint64 done = 0; done < text.size();) {
+        const qint64 written = file.write(text.constData() + done, text.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            result.add(ProblemKind::RecordWriteFailed, native(path), reason);
+            return false;
+        }
+        done += written;
     }
     if (!file.commit()) {
         result.add(ProblemKind::RecordWriteFailed, native(path), file.errorString());
@@ -631,7 +669,7 @@ bool removeFolder(const QString &path, QString *reason)
 {
     if (!testseam::step(reason, testseam::Op::RemoveFolder))
         return false;
-    if (QFileInfo(path).isSymLink()) {
+    if (isLink(QFileInfo(path))) {
         *reason = QStringLiteral("it is a link");
         return false;
     }

@@ -40,6 +40,9 @@ struct Entry
     QString source;
     bool hadPrevious = false;
     Previous previous;
+    // An undo took the installed file away and could not put the kept copy
+    // back: the entry only holds on to that copy until it goes back.
+    bool waiting() const { return !pending && backup && size < 0; }
 };
 
 // The look installed in a target folder, as the window names it.
@@ -56,7 +59,7 @@ struct Record
     QStringList removing;       // folders whose removal has begun and not ended
     QMap<QString, LookInfo> looks; // target folder -> the look installed there
     bool isEmpty() const { return files.isEmpty() && folders.isEmpty() && removing.isEmpty(); }
-    bool interrupted() const;   // a pending entry or an unfinished removal
+    bool interrupted() const;   // a pending or waiting entry, or an unfinished removal
 };
 
 // Reads the record of nativePC folder `root`. A missing record is an empty
@@ -79,13 +82,16 @@ QString cleanRoot(const QString &nativePc);
 QString cleanRelative(const QString &relative);
 qint64 modificationTime(const QFileInfo &info);
 // The file on disk is the one the entry describes: a plain file written by
-// Garbwright with the same content (by its hash; by size and time for
-// entries of older records). A pending entry is not known to be.
+// Garbwright with the same content, by its hash. A pending entry is not
+// known to be, nor is an entry of an older record, which holds no hash.
 bool isOurs(const Entry &entry, const QString &path);
-// Whether a folder on the way from `root` to `relative` (the last part not
-// included) is a link: then nothing is deleted, restored or kept through it.
-bool throughLink(const QString &root, const QString &relative);
-// The record folder or the kept-originals folder is a link.
+// The first folder on the way from `root` to `relative` (the last part not
+// included) that is a link, or nothing: nothing is deleted, restored or
+// kept through it (links::onTheWay).
+QString linkOnTheWay(const QString &root, const QString &relative);
+// The same on the way to the kept copy of `relative` under backup/.
+QString linkOnTheWayToKept(const QString &root, const QString &relative);
+// The record folder, the kept-originals folder or the record file is a link.
 bool recordFolderIsLink(const QString &root, Result &result);
 bool isEmptyFolder(const QString &path);
 void sortDeepestFirst(QStringList &folders);
@@ -95,7 +101,7 @@ bool isUnder(const QString &relative, const QString &top);
 QString partialName(const QString &target);
 // Something is at the place, a link that leads nowhere included.
 bool present(const QFileInfo &info);
-// A symbolic link, or on Windows a junction.
+// A symbolic link, or on Windows a junction or another reparse point (links::isLink).
 bool isLink(const QFileInfo &info);
 
 // Removes the empty folders of the kept-originals tree below `relative`.

@@ -2,6 +2,7 @@
 
 #include "core/hash.h"
 #include "core/folders.h"
+#include "core/links.h"
 #include "core/lock.h"
 #include "core/testseam.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 bool isPlainFile(const QFileInfo &info)
 {
-    return info.isFile() && !info.isSymLink();
+    return info.isFile() && !isLink(info);
 }
 
 Entry completed(const Previous &previous)
@@ -39,19 +40,34 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
     const QString path = absolutePath(root, relative);
     const QString kept = backupPath(root, relative);
     QString reason;
-    if (throughLink(root, relative)) {
-        result.add(ProblemKind::UnsafeLink, native(path));
+    // Nothing is deleted or moved through a link, on the way to the place or
+    // to its kept copy.
+    QString link = linkOnTheWay(root, relative);
+    if (link.isEmpty() && entry.backup)
+        link = linkOnTheWayToKept(root, relative);
+    if (!link.isEmpty()) {
+        result.add(ProblemKind::UnsafeLink, native(link));
         return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
     }
     // A temporary file beside the place is this install's by its name.
     const QString part = partialName(path);
-    if (present(QFileInfo(part)))
-        fsop::removeFile(part, &reason);
+    if (present(QFileInfo(part)) && !fsop::removeFile(part, &reason))
+        result.add(ProblemKind::RemoveFailed, native(part), reason);
 
     const QFileInfo info(path);
     const bool keptExists = entry.backup && present(QFileInfo(kept));
-    // A copy kept by this install (not one an earlier install kept).
-    const bool keptByThis = keptExists && !(entry.hadPrevious && entry.previous.backup);
+    // This install was to keep a copy of the file in its way (not an earlier
+    // install, whose copy is kept already).
+    const bool copyDue = entry.backup && !(entry.hadPrevious && entry.previous.backup);
+    const bool keptByThis = keptExists && copyDue;
+
+    if (copyDue && !keptExists && present(info)) {
+        // The file in the way is copied aside before anything is written over
+        // it, and no copy is there: nothing was written over it (or an undo
+        // already put it back). It is the player's file, even when it has the
+        // look's bytes, and stays as it is.
+        return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
+    }
 
     if (entry.hadPrevious && !entry.previous.hash.isEmpty() && isPlainFile(info)
         && hashOfFile(path) == entry.previous.hash)
@@ -106,7 +122,11 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
     // written since. It stays.
     if (keptByThis) {
         if (isPlainFile(info) && sameContent(path, kept)) {
-            fsop::removeFile(kept, &reason); // the same bytes are in place
+            // The same bytes are in place: the copy is not needed.
+            if (!fsop::removeFile(kept, &reason)) {
+                result.add(ProblemKind::RemoveFailed, native(kept), reason);
+                result.keptCopies << native(kept);
+            }
         } else {
             result.keptCopies << native(kept);
             return std::nullopt;
@@ -114,6 +134,48 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
     }
     return entry.hadPrevious && entry.previous.backup ? std::optional<Entry>(completed(entry.previous))
                                                       : std::nullopt;
+}
+
+// Puts back the kept copy of an entry that waits for it (an undo that could
+// not). Returns the entry to keep, or nothing.
+std::optional<Entry> putBackWaiting(const QString &root, const QString &relative, const Entry &entry,
+                                    Result &result)
+{
+    const QString path = absolutePath(root, relative);
+    const QString kept = backupPath(root, relative);
+    QString link = linkOnTheWay(root, relative);
+    if (link.isEmpty())
+        link = linkOnTheWayToKept(root, relative);
+    if (!link.isEmpty()) {
+        result.add(ProblemKind::UnsafeLink, native(link));
+        result.keptCopies << native(kept);
+        return entry;
+    }
+    if (!present(QFileInfo(kept)))
+        return std::nullopt; // taken back by hand
+    const QFileInfo info(path);
+    QString reason;
+    if (present(info)) {
+        // Something was put in its place since: the same bytes make the copy
+        // needless; anything else stays, and the copy, an older file of the
+        // player's, stays beside it, named this once.
+        if (isPlainFile(info) && isPlainFile(QFileInfo(kept)) && sameContent(path, kept)) {
+            if (fsop::removeFile(kept, &reason))
+                return std::nullopt;
+            result.add(ProblemKind::RemoveFailed, native(kept), reason);
+            result.keptCopies << native(kept);
+            return entry;
+        }
+        result.keptCopies << native(kept);
+        return std::nullopt;
+    }
+    if (!fsop::mkpath(info.absolutePath(), &reason) || !fsop::move(kept, path, &reason)) {
+        if (!testseam::crashed())
+            result.add(ProblemKind::RestoreFailed, native(path), reason, native(kept));
+        return entry;
+    }
+    ++result.restoredFiles;
+    return std::nullopt;
 }
 
 bool stillRecordedBelow(const Record &record, const QString &folder)
@@ -133,14 +195,28 @@ bool recover(const QString &root, Record &record, Result &result)
         return true;
 
     QStringList pending;
+    QStringList waiting;
     for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
         if (it.value().pending)
             pending << it.key();
+        else if (it.value().waiting())
+            waiting << it.key();
     }
     for (const QString &relative : std::as_const(pending)) {
         if (testseam::crashed())
             return false;
         const std::optional<Entry> kept = rollBack(root, relative, record.files.value(relative), result);
+        if (kept)
+            record.files.insert(relative, *kept);
+        else
+            record.files.remove(relative);
+    }
+    // Copies an earlier undo could not put back go back now, or are named
+    // again.
+    for (const QString &relative : std::as_const(waiting)) {
+        if (testseam::crashed())
+            return false;
+        const std::optional<Entry> kept = putBackWaiting(root, relative, record.files.value(relative), result);
         if (kept)
             record.files.insert(relative, *kept);
         else
@@ -158,7 +234,8 @@ bool recover(const QString &root, Record &record, Result &result)
             continue;
         const QString path = absolutePath(root, folder);
         QString reason;
-        if (QFileInfo(path).isDir() && !throughLink(root, folder + QStringLiteral("/x")) && isEmptyFolder(path)
+        if (QFileInfo(path).isDir() && links::onTheWay(root, folder, links::Last::Included).isEmpty()
+            && isEmptyFolder(path)
             && !fsop::removeFolder(path, &reason))
             continue;
         record.folders.remove(folder);

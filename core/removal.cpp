@@ -1,5 +1,6 @@
 #include "core/removal.h"
 
+#include "core/links.h"
 #include "core/record.h"
 #include "core/recovery.h"
 #include "core/testseam.h"
@@ -70,6 +71,9 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
     const QString prefix = top + QLatin1Char('/');
     QStringList handled;
     QSet<QString> restored; // put back by this removal
+    QSet<QString> reportedLinks;
+    links::Checker places(root);              // each folder looked at once
+    links::Checker keptPlaces(backupRoot(root));
     for (auto it = record.files.constBegin(); it != record.files.constEnd(); ++it) {
         if (testseam::crashed())
             return;
@@ -80,10 +84,16 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
         const QString path = absolutePath(root, relative);
         const QString kept = backupPath(root, relative);
         QString reason;
-        if (throughLink(root, relative)) {
-            // A linked folder on the way leads out of nativePC: nothing is
-            // deleted or put back through it.
-            outcome.add(ProblemKind::UnsafeLink, native(path));
+        // A linked folder on the way, to the file or to its kept copy, leads
+        // out of nativePC: nothing is deleted or put back through it.
+        QString link = places.onTheWay(relative);
+        if (link.isEmpty() && entry.backup)
+            link = keptPlaces.onTheWay(relative);
+        if (!link.isEmpty()) {
+            if (!reportedLinks.contains(link)) {
+                reportedLinks.insert(link);
+                outcome.add(ProblemKind::UnsafeLink, native(link));
+            }
             continue;
         }
         const QFileInfo keptInfo(kept);
@@ -91,7 +101,7 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
         const QFileInfo info(path);
 
         if (present(info)) {
-            if (info.isDir() && !info.isSymLink()) {
+            if (info.isDir() && !isLink(info)) {
                 outcome.keptChanged << relative;
                 if (keptExists)
                     outcome.keptCopies << native(kept);
@@ -153,7 +163,7 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
             return;
         const QString path = absolutePath(root, folder);
         const QFileInfo info(path);
-        if (!info.isDir() || info.isSymLink() || throughLink(root, folder + QStringLiteral("/x"))) {
+        if (!info.isDir() || !links::onTheWay(root, folder, links::Last::Included).isEmpty()) {
             record.folders.remove(folder);
             continue;
         }

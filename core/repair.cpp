@@ -19,20 +19,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
 
-// Whether a folder between `root` and the place `relative` (the place itself
-// not included) is a link.
-bool linkOnTheWay(const QString &root, const QString &relative)
-{
-    const QStringList parts = relative.split(QLatin1Char('/'));
-    QString path = root;
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        path += QLatin1Char('/') + parts.at(i);
-        if (record::isLink(QFileInfo(path)))
-            return true;
-    }
-    return false;
-}
-
 enum class Compare { Same, Different, Unreadable };
 
 // Compares two plain files byte for byte; `reason` says which could not be read.
@@ -118,7 +104,7 @@ private:
     void putBack(const QString &kept, const QString &relative)
     {
         const QString place = record::absolutePath(root, relative);
-        if (linkOnTheWay(root, relative)) {
+        if (!record::linkOnTheWay(root, relative).isEmpty()) {
             leave(kept, relative, Text::tr("a folder on the way to its place is a link"));
             return;
         }

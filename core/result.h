@@ -31,6 +31,7 @@ enum class ProblemKind {
     RecordSetAside,       // path (the damaged record), other (where it was set aside)
     LookTooBig,           // path (the look's folder): more entries or deeper than any look is
     UnusableGameFolder,   // path (the game folder), other (the GameFolderState, as a number)
+    UnreadableName,       // path (a look's file, its name as far as it reads): the name is not valid text
 };
 
 struct Problem

@@ -16,12 +16,23 @@ int faultStep = -1;
 Op faultOp = Op::Any;
 int opSteps = 0;
 QString faultReason;
+std::atomic<bool> everyFails{false};
+Op everyOp = Op::Any;
+QString everyReason;
 QMutex mutex;
 } // namespace
 
 bool step(QString *reason, Op op)
 {
     const int counted = taken++;
+    if (everyFails.load(std::memory_order_relaxed)) {
+        const QMutexLocker lock(&mutex);
+        if (op == everyOp && !dead) {
+            if (reason)
+                *reason = everyReason;
+            return false;
+        }
+    }
     if (!armed.load(std::memory_order_relaxed))
         return true;
     const QMutexLocker lock(&mutex);
@@ -74,9 +85,18 @@ void armOn(Op op, int nth, const QString &reason)
     faultOp = op;
 }
 
+void failEvery(Op op, const QString &reason)
+{
+    const QMutexLocker lock(&mutex);
+    everyOp = op;
+    everyReason = reason;
+    everyFails = true;
+}
+
 void disarm()
 {
     arm(Fault::None, -1);
+    everyFails = false;
 }
 
 int stepsTaken()

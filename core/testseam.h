@@ -24,6 +24,9 @@ bool crashed();
 void arm(Fault fault, int atStep, const QString &reason = QStringLiteral("No space left on device"));
 // Fails the `nth` (from 0) step of kind `op` only.
 void armOn(Op op, int nth, const QString &reason);
+// Fails every step of kind `op` (not Any), besides any armed fault.
+void failEvery(Op op, const QString &reason);
+// Ends every fault.
 void disarm();
 int stepsTaken();
 

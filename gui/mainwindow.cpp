@@ -533,8 +533,11 @@ void MainWindow::recoverAtStart()
     gw::Result readResult;
     const bool readable = gw::record::load(root, before, readResult);
     int pendingFiles = 0;
-    for (const gw::record::Entry &entry : std::as_const(before.files))
+    int waitingFiles = 0; // kept copies an earlier undo could not put back
+    for (const gw::record::Entry &entry : std::as_const(before.files)) {
         pendingFiles += entry.pending ? 1 : 0;
+        waitingFiles += entry.waiting() ? 1 : 0;
+    }
     const QStringList removals = before.removing;
 
     gw::WaitCursor wait;
@@ -545,14 +548,26 @@ void MainWindow::recoverAtStart()
         offerRepair(result, nativePc);
         return;
     }
-    if (!readable || (pendingFiles == 0 && removals.isEmpty() && result.ok() && result.keptCopies.isEmpty()))
+    if (!readable
+        || (pendingFiles == 0 && waitingFiles == 0 && removals.isEmpty() && result.ok()
+            && result.keptCopies.isEmpty()))
         return;
 
     QStringList parts;
-    if (pendingFiles > 0)
+    // The folder is only said to be as it was when nothing stands in the way.
+    const bool whole = result.ok() && result.keptCopies.isEmpty();
+    if (pendingFiles > 0 && whole)
         parts << tr("An install was interrupted the last time (%n file(s) under way). Garbwright undid it, so "
                     "the game folder is as it was before that install.",
                     nullptr, pendingFiles);
+    else if (pendingFiles > 0)
+        parts << tr("An install was interrupted the last time (%n file(s) under way). Garbwright undid what it "
+                    "could; what it could not is said below.",
+                    nullptr, pendingFiles);
+    if (waitingFiles > 0 && result.restoredFiles > 0)
+        parts << tr("%n of your own file(s) that an earlier install could not put back from %1 were put back now.",
+                    nullptr, result.restoredFiles)
+                     .arg(backupFolder(nativePc));
     for (const QString &folder : removals)
         parts << tr("A removal from nativePC/%1 was interrupted the last time. Garbwright finished it.").arg(folder);
     if (!result.keptCopies.isEmpty())

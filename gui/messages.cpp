@@ -227,8 +227,9 @@ QString describe(const Problem &problem)
         sentence = Text::tr("Could not take the lock %1 (%2). Nothing was changed.").arg(path, reason);
         break;
     case ProblemKind::UnsafeLink:
-        return Text::tr("%1 is a link to another place. Garbwright does not write through it; nothing was changed. "
-                        "Replace the link with a plain folder, then try again.")
+        return Text::tr("%1 is a link to another place. Garbwright does not write, move or delete anything through "
+                        "it, so nothing was changed there. Replace the link with a plain folder (or file) holding "
+                        "what it leads to, then try again.")
             .arg(path);
     case ProblemKind::KeptCopyLeft:
         if (problem.other.isEmpty())
@@ -245,6 +246,11 @@ QString describe(const Problem &problem)
             .arg(path);
     case ProblemKind::UnusableGameFolder:
         return describe(GameFolderState(problem.other.toInt()), path);
+    case ProblemKind::UnreadableName:
+        return Text::tr("The name of the look's file %1 is not valid text (shown with stand-ins), so Garbwright "
+                        "cannot open it by its name and did not install this piece. Rename the file to a name of "
+                        "plain letters and digits, then install again.")
+            .arg(path);
     }
     if (sentence.isEmpty())
         return path;

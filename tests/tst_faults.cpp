@@ -8,6 +8,7 @@
 #include "core/record.h"
 #include "core/recovery.h"
 #include "core/removal.h"
+#include "core/repair.h"
 #include "core/testseam.h"
 
 #include "coreenv.h"
@@ -15,6 +16,11 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +28,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
+
+#include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -113,6 +126,17 @@ struct Game
     gw::Result remove() const { return gw::removeInstalled(nativePc, QStringLiteral("pl")); }
 };
 
+// The Game with the look already in place by hand, byte for byte: the
+// player's files in the way are the look's own.
+struct IdenticalGame : Game
+{
+    IdenticalGame()
+    {
+        for (const gw::InstallFile &file : files())
+            writePlayers(target + QLatin1Char('/') + file.relative, readFile(file.source));
+    }
+};
+
 int stepsOf(const std::function<void()> &operation)
 {
     gw::testseam::disarm();
@@ -147,6 +171,16 @@ private Q_SLOTS:
     void unusableGameFolders_data();
     void unusableGameFolders();
     void lookBeyondAnyLookIsRefused();
+    void crashOrFailureOverIdenticalFiles_data();
+    void crashOrFailureOverIdenticalFiles();
+    void undoErrorsReachThePlayer_data();
+    void undoErrorsReachThePlayer();
+    void undoErrorsGoToTheirPiece();
+    void entriesOfOlderRecordsAreThePlayers();
+    void oversizedRecordIsNotRead();
+    void recordOnARealFullDisk();
+    void lookFileNamesThatAreNotText();
+    void renameAndSyncFailingAtRandom();
     void links_data();
     void links();
     void playersLinkComesBackAsALink();
@@ -577,48 +611,413 @@ void TestFaults::lookBeyondAnyLookIsRefused()
     QVERIFY(plan.files.isEmpty());
 }
 
+void TestFaults::renameAndSyncFailingAtRandom()
+{
+    // Installs under libfiu, with rename and sync failing at random: the
+    // record's save, the renames into place and the undo's moves back. After
+    // each, every file in the backup folder is either still covered by the
+    // record (the next start or a removal brings it back) or named in the
+    // install's result; and the next start with a removal gives the folder
+    // back as it was.
+#ifndef Q_OS_LINUX
+    QSKIP("libfiu runs on Linux only");
+#else
+    if (qEnvironmentVariableIsSet("GARBWRIGHT_FAULTS_CHILD"))
+        QSKIP("in the child");
+    const QString fiuRun = QStandardPaths::findExecutable(QStringLiteral("fiu-run"));
+    if (fiuRun.isEmpty())
+        QSKIP("fiu-run (libfiu) is not installed");
+    int failed = 0;
+    for (int run = 0; run < 30; ++run) {
+        IdenticalGame game;
+        game.writePlayers(target + QStringLiteral("/tex/deep/t2.tex"), "the player's own t2, not the look's");
+        const auto before = timedSnapshot(game.nativePc);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARBWRIGHT_FAULTS_CHILD"), game.nativePc);
+        child.setProcessEnvironment(env);
+        child.start(fiuRun, QStringList{QStringLiteral("-x"), QStringLiteral("-c"),
+                             QStringLiteral("enable_random name=posix/io/dir/rename,probability=0.25"),
+                             QStringLiteral("-c"), QStringLiteral("enable_random name=posix/io/sync/*,probability=0.5"),
+                             QCoreApplication::applicationFilePath(), QStringLiteral("childInstall"), game.look,
+                             target});
+        QVERIFY(child.waitForFinished(60000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(out + QString::fromUtf8(child.readAllStandardError())));
+        if (!out.startsWith(QLatin1String("installed")))
+            ++failed;
+
+        gw::record::Record record;
+        gw::Result loaded;
+        QVERIFY2(gw::record::load(game.nativePc, record, loaded), qPrintable(problemsText(loaded)));
+        const QString backup = game.nativePc + QStringLiteral("/.garbwright/backup");
+        for (const QString &relative : filesBelow(backup).keys()) {
+            const bool covered = record.files.value(relative).backup;
+            const bool named = out.contains(QDir::toNativeSeparators(backup + QLatin1Char('/') + relative));
+            QVERIFY2(covered || named, qPrintable(QStringLiteral("run %1: %2 is neither recorded nor named:\n%3")
+                                                     .arg(run).arg(relative, out)));
+        }
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(problemsText(recovered))));
+        const gw::Result removed = game.remove();
+        QVERIFY2(removed.ok(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(problemsText(removed))));
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("run %1:\n%2").arg(run).arg(out)));
+    }
+    // The faults did strike.
+    QVERIFY2(failed > 0, "no install failed under fault injection");
+#endif
+}
+
 void TestFaults::links_data()
 {
-    QTest::addColumn<QString>("link");   // made a link after the install, relative to nativePC
+    QTest::addColumn<QString>("link");   // made a link, relative to nativePC
     QTest::addColumn<bool>("beforeInstall");
     QTest::newRow("a folder inside pl leads outside") << "pl/f_equip" << false;
+    QTest::newRow("a folder inside pl leads outside, before the install") << "pl/f_equip" << true;
+    QTest::newRow("pl leads outside, before the install") << "pl" << true;
     QTest::newRow("the kept-originals folder is a link") << ".garbwright/backup" << true;
     QTest::newRow("the record folder is a link") << ".garbwright" << true;
+    QTest::newRow("a folder of the kept copies leads outside") << ".garbwright/backup/pl" << false;
+    QTest::newRow("a folder of the kept copies leads outside, before the install") << ".garbwright/backup/pl"
+                                                                                   << true;
+    QTest::newRow("the record file is a link") << ".garbwright/installed.json" << false;
+    QTest::newRow("the record file is a link, before the install") << ".garbwright/installed.json" << true;
 }
 
 void TestFaults::links()
 {
+    // Nothing is written, kept, moved back or deleted through a link on any
+    // level below nativePC, and the refusal names the link.
     QFETCH(QString, link);
     QFETCH(bool, beforeInstall);
     Game game;
     const QString outside = game.dir.path() + QStringLiteral("/outside");
     const QString linkPath = game.nativePc + QLatin1Char('/') + link;
+    const bool file = link.endsWith(QLatin1String(".json"));
     const auto makeLink = [&] {
-        // The outside folder holds what the link replaces, so that a removal
+        // The outside place holds what the link replaces, so that a removal
         // that followed it would find files it takes for its own.
+        const QString aim = file ? outside + QStringLiteral("/record.json") : outside;
+        if (file)
+            QVERIFY(QDir().mkpath(outside));
         if (QFileInfo::exists(linkPath))
-            QVERIFY(QDir().rename(linkPath, outside));
+            QVERIFY(file ? QFile::rename(linkPath, aim) : QDir().rename(linkPath, aim));
+        else if (file)
+            QVERIFY(writeFile(aim, "a file outside nativePC"));
         else
             QVERIFY(QDir().mkpath(outside));
-        if (!QFile::link(outside, linkPath))
+        if (!QFile::link(aim, linkPath))
             QSKIP("links cannot be made here");
+    };
+    const auto namesTheLink = [&](const gw::Result &result) {
+        return std::any_of(result.problems.cbegin(), result.problems.cend(), [&](const gw::Problem &p) {
+            return p.kind == gw::ProblemKind::UnsafeLink && p.path == QDir::toNativeSeparators(linkPath);
+        });
     };
     if (beforeInstall) {
         QDir().mkpath(QFileInfo(linkPath).absolutePath());
         makeLink();
         const auto outsideBefore = timedSnapshot(outside);
+        const auto before = timedSnapshot(game.nativePc);
         const gw::Result result = game.install();
-        QVERIFY(result.has(gw::ProblemKind::UnsafeLink));
+        QVERIFY2(namesTheLink(result), qPrintable(problemsText(result)));
         QVERIFY(result.installedFiles.isEmpty());
         QCOMPARE(timedSnapshot(outside), outsideBefore);
+        QCOMPARE(timedSnapshot(game.nativePc), before);
         return;
     }
     QVERIFY(game.install().ok());
     makeLink();
     const auto outsideBefore = timedSnapshot(outside);
     const gw::Result removed = game.remove();
-    QVERIFY(removed.has(gw::ProblemKind::UnsafeLink));
+    QVERIFY2(namesTheLink(removed), qPrintable(problemsText(removed)));
     QCOMPARE(timedSnapshot(outside), outsideBefore);
+}
+
+void TestFaults::crashOrFailureOverIdenticalFiles_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("crash") << int(Fault::Crash);
+    QTest::newRow("full disk") << int(Fault::Fail);
+}
+
+void TestFaults::crashOrFailureOverIdenticalFiles()
+{
+    // A crash or a failure at every step of an install whose files are all
+    // in the way, byte-identical to the look: the undo at the next start may
+    // not take them for its own. Not one file is lost or changed, and the
+    // folder is as it was, as the window then says.
+    QFETCH(int, fault);
+    int steps = 0;
+    {
+        IdenticalGame game;
+        steps = stepsOf([&] { QVERIFY(game.install().ok()); });
+    }
+    QVERIFY2(steps > 15, qPrintable(QString::number(steps)));
+    for (int k = 0; k < steps; ++k) {
+        IdenticalGame game;
+        const auto before = timedSnapshot(game.nativePc);
+        gw::testseam::arm(Fault(fault), k);
+        game.install();
+        gw::testseam::disarm();
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(recovered))));
+        const auto after = timedSnapshot(game.nativePc);
+        if (Fault(fault) == Fault::Crash)
+            QVERIFY2(after == before, qPrintable(QStringLiteral("crash at step %1").arg(k)));
+        const gw::Result removed = game.remove();
+        QVERIFY2(removed.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(removed))));
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("after step %1").arg(k)));
+    }
+}
+
+void TestFaults::undoErrorsReachThePlayer_data()
+{
+    QTest::addColumn<bool>("failsAgainAtStart");
+    QTest::addColumn<bool>("playerFileSince"); // the player puts a file in each place before the next start
+    QTest::newRow("put back at the next start") << false << false;
+    QTest::newRow("still not at the next start") << true << false;
+    QTest::newRow("the player put other files in their places") << false << true;
+}
+
+void TestFaults::undoErrorsReachThePlayer()
+{
+    // The record cannot be completed, and the undo that follows cannot move
+    // the player's kept files back either: each is named at once with where
+    // it is, and again at the next start, which puts it back when it can.
+    QFETCH(bool, failsAgainAtStart);
+    QFETCH(bool, playerFileSince);
+    Game game;
+    const auto before = timedSnapshot(game.nativePc);
+    const QStringList inTheWay{target + QStringLiteral("/mod/f_helm004_0000.mod3"), target + QStringLiteral("/tex/t1.tex")};
+    const auto keptPath = [&](const QString &relative) {
+        return game.nativePc + QLatin1Char('/') + gw::recordFolderName() + QStringLiteral("/backup/") + relative;
+    };
+    const auto restoreFailures = [&](const gw::Result &result) {
+        QStringList named;
+        for (const gw::Problem &p : result.problems) {
+            if (p.kind == gw::ProblemKind::RestoreFailed && p.reason == QLatin1String("Permission denied"))
+                named << p.path + QLatin1String(" <- ") + p.other;
+        }
+        named.sort();
+        return named;
+    };
+    QStringList expected;
+    for (const QString &relative : inTheWay)
+        expected << QDir::toNativeSeparators(game.nativePc + QLatin1Char('/') + relative) + QLatin1String(" <- ")
+                        + QDir::toNativeSeparators(keptPath(relative));
+
+    gw::testseam::armOn(gw::testseam::Op::SaveRecord, 1, QStringLiteral("No space left on device"));
+    gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
+    const gw::Result installed = game.install();
+    gw::testseam::disarm();
+    QVERIFY(installed.has(gw::ProblemKind::RecordWriteFailed));
+    QVERIFY(installed.installedFiles.isEmpty());
+    QCOMPARE(restoreFailures(installed), expected);
+    for (const QString &relative : inTheWay)
+        QVERIFY2(QFileInfo::exists(keptPath(relative)), qPrintable(relative));
+
+    if (playerFileSince) {
+        // Both stay, and the copies are named once as older files of the
+        // player's that stay in the backup folder.
+        for (const QString &relative : inTheWay)
+            QVERIFY(writeFile(game.nativePc + QLatin1Char('/') + relative, "the player's new file"));
+        const gw::Result atStart = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(atStart.ok(), qPrintable(problemsText(atStart)));
+        QStringList named = atStart.keptCopies;
+        named.sort();
+        QStringList keptPaths;
+        for (const QString &relative : inTheWay) {
+            keptPaths << QDir::toNativeSeparators(keptPath(relative));
+            QCOMPARE(readFile(game.nativePc + QLatin1Char('/') + relative), QByteArray("the player's new file"));
+            QVERIFY(QFileInfo::exists(keptPath(relative)));
+        }
+        keptPaths.sort();
+        QCOMPARE(named, keptPaths);
+        const gw::Result later = gw::recoverInterrupted(game.nativePc);
+        QVERIFY(later.ok());
+        QVERIFY(later.keptCopies.isEmpty());
+        return;
+    }
+    if (failsAgainAtStart) {
+        gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
+        const gw::Result again = gw::recoverInterrupted(game.nativePc);
+        gw::testseam::disarm();
+        QCOMPARE(restoreFailures(again), expected);
+        QCOMPARE(again.restoredFiles, 0);
+    }
+    const gw::Result atStart = gw::recoverInterrupted(game.nativePc);
+    QVERIFY2(atStart.ok(), qPrintable(problemsText(atStart)));
+    QCOMPARE(atStart.restoredFiles, inTheWay.size());
+    QCOMPARE(timedSnapshot(game.nativePc), before);
+    // Said once: the next start finds nothing left to do.
+    const gw::Result later = gw::recoverInterrupted(game.nativePc);
+    QVERIFY(later.ok());
+    QCOMPARE(later.restoredFiles, 0);
+}
+
+void TestFaults::undoErrorsGoToTheirPiece()
+{
+    // Two pieces as one change; the record cannot be completed and the undo
+    // cannot move the head's kept files back: the head's result names them,
+    // the body's (which kept nothing) only the record.
+    Game game;
+    const QString bodyTarget = QStringLiteral("pl/f_equip/pl004_0000/body");
+    const gw::RenameRule rule = gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false);
+    const QList<gw::InstallPlan> plans{gw::planInstall({game.look, target, rule}),
+                                       gw::planInstall({game.look, bodyTarget, rule})};
+    gw::testseam::armOn(gw::testseam::Op::SaveRecord, 1, QStringLiteral("No space left on device"));
+    gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
+    const QList<gw::Result> results = gw::installPlans(plans, game.nativePc);
+    gw::testseam::disarm();
+    QCOMPARE(results.size(), 2);
+    const auto kinds = [](const gw::Result &result) {
+        QList<gw::ProblemKind> list;
+        for (const gw::Problem &p : result.problems)
+            list << p.kind;
+        return list;
+    };
+    QCOMPARE(kinds(results.at(0)), (QList<gw::ProblemKind>{gw::ProblemKind::RecordWriteFailed,
+                                                           gw::ProblemKind::RestoreFailed,
+                                                           gw::ProblemKind::RestoreFailed}));
+    QCOMPARE(kinds(results.at(1)), QList<gw::ProblemKind>{gw::ProblemKind::RecordWriteFailed});
+    for (const gw::Problem &p : results.at(0).problems.mid(1))
+        QVERIFY2(p.path.startsWith(QDir::toNativeSeparators(game.nativePc + QLatin1Char('/') + target + QLatin1Char('/'))),
+                 qPrintable(p.path));
+    const gw::Result atStart = gw::recoverInterrupted(game.nativePc);
+    QVERIFY2(atStart.ok(), qPrintable(problemsText(atStart)));
+    QCOMPARE(atStart.restoredFiles, 2);
+}
+
+void TestFaults::entriesOfOlderRecordsAreThePlayers()
+{
+    // Records of older versions hold no hash. The same size and time do not
+    // prove that a file is the one installed, so the removal leaves every
+    // such file in place as the player's and says so; it never deletes an
+    // edit of the same size and time.
+    Game game;
+    QVERIFY(game.install().ok());
+    const QString recordPath = game.nativePc + QStringLiteral("/.garbwright/installed.json");
+    QJsonDocument document = QJsonDocument::fromJson(readFile(recordPath));
+    QJsonObject top = document.object();
+    QJsonObject files = top.value(QStringLiteral("files")).toObject();
+    QStringList installed = files.keys();
+    for (const QString &key : installed) {
+        QJsonObject entry = files.value(key).toObject();
+        QVERIFY(entry.contains(QStringLiteral("hash")));
+        entry.remove(QStringLiteral("hash"));
+        files.insert(key, entry);
+    }
+    top.insert(QStringLiteral("files"), files);
+    QVERIFY(writeFile(recordPath, QJsonDocument(top).toJson()));
+
+    const QString edited = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/f_helm004_0000.mrl3");
+    const qint64 time = QFileInfo(edited).lastModified().toMSecsSinceEpoch();
+    QVERIFY(writeFile(edited, "LOOK: MOD/F_HELM004_0000.MRL3"));
+    QVERIFY(setTime(edited, time));
+
+    const gw::Result removed = game.remove();
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    QCOMPARE(removed.removedFiles, 0);
+    QStringList kept = removed.keptChanged;
+    kept.sort();
+    installed.sort();
+    QCOMPARE(kept, installed);
+    QCOMPARE(readFile(edited), QByteArray("LOOK: MOD/F_HELM004_0000.MRL3"));
+    // The player's own files that were in the way stay kept, and are named.
+    QCOMPARE(removed.keptCopies.size(), 2);
+}
+
+void TestFaults::oversizedRecordIsNotRead()
+{
+    // A record far larger than any real one is not read into memory: it is
+    // refused as unreadable, which the window answers with the repair offer,
+    // and the repair sets it aside.
+    Game game;
+    const auto before = timedSnapshot(game.nativePc);
+    const QString recordPath = game.nativePc + QStringLiteral("/.garbwright/installed.json");
+    QVERIFY(writeFile(recordPath, "{\n    \"files\": {"));
+    {
+        QFile record(recordPath);
+        QVERIFY(record.resize(qint64(1) << 30)); // 1 GiB, sparse where the system can
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const gw::Result refused = game.install();
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(refused.problems.size(), 1);
+    QCOMPARE(refused.problems.first().kind, gw::ProblemKind::RecordUnreadable);
+    QVERIFY2(refused.problems.first().reason.contains(QLatin1String("1024 MB")), qPrintable(problemsText(refused)));
+    QVERIFY(refused.installedFiles.isEmpty());
+    QCOMPARE(QFileInfo(recordPath).size(), qint64(1) << 30);
+
+    const gw::Result repaired = gw::repairDamagedRecord(game.nativePc);
+    QVERIFY(repaired.has(gw::ProblemKind::RecordSetAside));
+    QVERIFY(!QFileInfo::exists(recordPath));
+    QVERIFY(game.install().ok());
+}
+
+void TestFaults::recordOnARealFullDisk()
+{
+    // A record that does not fit on the disk is reported with the system's
+    // reason, and nothing is changed.
+#ifndef Q_OS_LINUX
+    QSKIP("a small file system is mounted on Linux only");
+#else
+    QTemporaryDir mountPoint;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        QSKIP("no small file system can be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
+
+    const QString nativePc = mountPoint.path() + QStringLiteral("/nativePC");
+    QVERIFY(writeFile(nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/player.mod3"), "player's"));
+    // Empty files take no room, but the record of two thousand of them does.
+    QTemporaryDir lookDir;
+    QList<gw::InstallFile> files;
+    for (int i = 0; i < 2000; ++i) {
+        const QString source = lookDir.path() + QStringLiteral("/f_%1.tex").arg(i);
+        QVERIFY(writeFile(source, QByteArray()));
+        files.append({source, QStringLiteral("tex/f_%1.tex").arg(i)});
+    }
+    const auto before = timedSnapshot(nativePc);
+    const gw::Result installed = gw::installFiles(files, nativePc, target);
+    QVERIFY(installed.has(gw::ProblemKind::RecordWriteFailed));
+    for (const gw::Problem &p : installed.problems)
+        QVERIFY2(p.reason == QLatin1String("No space left on device"), qPrintable(problemsText(installed)));
+    QVERIFY(installed.installedFiles.isEmpty());
+    QCOMPARE(timedSnapshot(nativePc), before);
+#endif
+}
+
+void TestFaults::lookFileNamesThatAreNotText()
+{
+    // A file whose name is not valid UTF-8 cannot be opened by the name the
+    // program reads: the plan names it, with the look's other files in it.
+#ifndef Q_OS_LINUX
+    QSKIP("names that are not text are made on Linux only");
+#else
+    Game game;
+    const QByteArray folder = QFile::encodeName(game.look + QStringLiteral("/tex"));
+    const QByteArray bad = folder + "/t\xff\xfe.tex";
+    {
+        const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        QVERIFY(::write(fd, "x", 1) == 1);
+        ::close(fd);
+    }
+    const auto unlink = qScopeGuard([&] { ::unlink(bad.constData()); });
+    const gw::InstallPlan plan = gw::planInstall(
+        {game.look, target, gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)});
+    QVERIFY2(plan.result.has(gw::ProblemKind::UnreadableName), qPrintable(problemsText(plan.result)));
+    QCOMPARE(plan.result.problems.size(), 1);
+    QVERIFY2(plan.result.problems.first().path.startsWith(QDir::toNativeSeparators(game.look + QStringLiteral("/tex/t"))),
+             qPrintable(plan.result.problems.first().path));
+    QCOMPARE(plan.files.size(), 6); // the look's other files
+#endif
 }
 
 void TestFaults::playersLinkComesBackAsALink()
@@ -702,12 +1101,17 @@ int runInstallChild(const QString &nativePc, const QString &look, const QString 
     }
     const gw::Result result = gw::installFiles(files, nativePc, target);
     QTextStream out(stdout);
-    if (result.ok())
+    if (result.ok()) {
         out << "installed\n";
-    else if (result.problems.size() == 1 && result.problems.first().kind == gw::ProblemKind::FolderBusy)
+    } else if (result.problems.size() == 1 && result.problems.first().kind == gw::ProblemKind::FolderBusy) {
         out << "busy\n";
-    else
-        out << "failed: " << result.problems.first().path << " " << result.problems.first().reason << "\n";
+    } else {
+        out << "failed\n";
+        for (const gw::Problem &p : result.problems)
+            out << int(p.kind) << " " << p.path << " (" << p.reason << ") " << p.other << "\n";
+        for (const QString &kept : result.keptCopies)
+            out << "kept " << kept << "\n";
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "core/model.h"
 #include "core/pipeline.h"
 #include "core/record.h"
+#include "core/testseam.h"
 #include "gamedata.h"
 #include "gui/settings.h"
 #include "testenv.h"
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void removalNamesKeptCopiesThatStay();
     void interruptedChangeRecoveredAtStart_data();
     void interruptedChangeRecoveredAtStart();
+    void startSaysOnlyWhatTheUndoDid_data();
+    void startSaysOnlyWhatTheUndoDid();
     void damagedRecordAtStart_data();
     void damagedRecordAtStart();
     void damagedRecordMetByAnInstall();
@@ -344,9 +347,12 @@ void TestInstalled::interruptedChangeRecoveredAtStart_data()
                                           "Garbwright undid it, so the game folder is as it was before that install.");
     QTest::newRow("nothing under way") << "" << "";
     QTest::newRow("an install") << "install" << undone;
+    // The copy not put back means the folder is not as it was: that is not claimed.
     QTest::newRow("an install, with a kept copy it cannot put back")
         << "install, undecided"
-        << undone + QStringLiteral("\n\nThese older copies of your own files stay in %1; look at them and delete "
+        << QStringLiteral("An install was interrupted the last time (1 file(s) under way). Garbwright undid what it "
+                          "could; what it could not is said below.")
+               + QStringLiteral("\n\nThese older copies of your own files stay in %1; look at them and delete "
                                    "them when you no longer need them:\n%2");
     QTest::newRow("a removal") << "removal"
                                << "A removal from nativePC/pl was interrupted the last time. Garbwright finished it.";
@@ -401,6 +407,105 @@ void TestInstalled::interruptedChangeRecoveredAtStart()
         QVERIFY(!QFileInfo::exists(t.native() + QLatin1Char('/') + installed));
     }
     QCOMPARE(t.rows(), QStringList());
+}
+
+void TestInstalled::startSaysOnlyWhatTheUndoDid_data()
+{
+    QTest::addColumn<QString>("state"); // what the last run left
+    QTest::addColumn<bool>("moveFails"); // the kept copy cannot be moved at this start
+    QTest::newRow("the player's file has the look's bytes, no copy kept yet") << "identical" << false;
+    QTest::newRow("a kept copy an earlier undo could not put back") << "waiting" << false;
+    QTest::newRow("a kept copy that cannot be put back now either") << "waiting" << true;
+    QTest::newRow("an install whose kept copy cannot be put back") << "undecided" << true;
+}
+
+void TestInstalled::startSaysOnlyWhatTheUndoDid()
+{
+    // The start-up check never deletes the player's file because it has the
+    // look's bytes, names every kept copy that is still in the backup folder
+    // with the way to get it back, and says the folder is as it was only
+    // when it is.
+    QFETCH(QString, state);
+    QFETCH(bool, moveFails);
+    Window t;
+    const QString stage = t.env.root + QStringLiteral("/stage");
+    const QString source = stage + QStringLiteral("/mod/f_helm012_0000.mod3");
+    QVERIFY(writeFile(source, "look"));
+    QVERIFY(installWithCore(stage, t.native(), helm, QStringLiteral("set:Barroth"), QStringLiteral("Barroth")));
+    const QString installed = helm + QStringLiteral("/mod/f_helm004_0000.mod3");
+    const QString place = t.native() + QLatin1Char('/') + installed;
+
+    gw::record::Record record;
+    gw::Result result;
+    const QString root = gw::record::cleanRoot(t.native());
+    QVERIFY(gw::record::load(root, record, result));
+    gw::record::Entry entry;
+    entry.backup = true;
+    if (state == QLatin1String("waiting")) {
+        // An undo took the installed file away and could not move the kept
+        // copy back.
+        QVERIFY(QFile::remove(place));
+        QVERIFY(writeFile(t.kept(installed), "player's helm"));
+    } else {
+        entry.pending = true;
+        entry.source = source;
+        if (state == QLatin1String("identical")) {
+            // The player's own copy of the look, announced and never touched:
+            // its kept copy was not made yet.
+            QVERIFY(writeFile(place, "look"));
+        } else {
+            QVERIFY(writeFile(t.kept(installed), "player's helm"));
+        }
+    }
+    record.files.insert(installed, entry);
+    QVERIFY(gw::record::save(root, record, result));
+
+    if (moveFails)
+        gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
+    t.start();
+    gw::testseam::disarm();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    const QString details = t.answerer->details.first();
+    const QString asBefore = QStringLiteral("Garbwright undid it, so the game folder is as it was before that install.");
+    const QString keptCopy = QDir::toNativeSeparators(t.kept(installed));
+    if (state == QLatin1String("identical")) {
+        QCOMPARE(message, QStringLiteral("An install was interrupted the last time (1 file(s) under way). ") + asBefore);
+        QCOMPARE(readFile(place), QByteArray("look"));
+        QVERIFY(!QFileInfo::exists(t.kept(installed)));
+        return;
+    }
+    if (!moveFails) {
+        QCOMPARE(message, QStringLiteral("1 of your own file(s) that an earlier install could not put back from %1 "
+                                         "were put back now.")
+                              .arg(QDir::toNativeSeparators(t.native() + QStringLiteral("/.garbwright/backup"))));
+        QCOMPARE(readFile(place), QByteArray("player's helm"));
+        QVERIFY(!QFileInfo::exists(t.kept(installed)));
+        return;
+    }
+    // Not put back: the message does not claim the folder is as it was, and
+    // names where the player's file is and what to do.
+    QVERIFY2(!message.contains(asBefore), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Some files could not be sorted out:")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Move it back by hand")), qPrintable(message));
+    QVERIFY2((message + details).contains(QStringLiteral("Could not put back %1 from %2 (Permission denied).")
+                                              .arg(QDir::toNativeSeparators(place), keptCopy)),
+             qPrintable(message + QLatin1Char('\n') + details));
+    QCOMPARE(readFile(t.kept(installed)), QByteArray("player's helm"));
+    // The next start names it again, and puts it back once it can.
+    t.answerer->clear();
+    gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
+    t.start();
+    gw::testseam::disarm();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QVERIFY2((t.answerer->messages.first() + t.answerer->details.first()).contains(keptCopy),
+             qPrintable(t.answerer->messages.first()));
+    t.answerer->clear();
+    t.start();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QVERIFY2(t.answerer->messages.first().contains(QStringLiteral("were put back now")),
+             qPrintable(t.answerer->messages.first()));
+    QCOMPARE(readFile(place), QByteArray("player's helm"));
 }
 
 void TestInstalled::damagedRecordAtStart_data()

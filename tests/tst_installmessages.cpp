@@ -9,7 +9,13 @@
 #include "windowfixture.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -56,6 +62,8 @@ private Q_SLOTS:
     void diskFailsDuringTheInstall_data();
     void diskFailsDuringTheInstall();
     void recordThatCannotBeSavedIsSaidOnce();
+    void undoThatCannotPutBackNamesTheKeptCopies();
+    void lookFileWhoseNameIsNotText();
 };
 
 void TestInstallMessages::lookWithoutFiles_data()
@@ -145,6 +153,64 @@ void TestInstallMessages::recordThatCannotBeSavedIsSaidOnce()
     for (const gw::PieceInfo &info : gw::pieceTable())
         QVERIFY2(message.contains(gw::pieceLabel(info.piece)), qPrintable(message));
     QCOMPARE(entriesBelow(t.nativePc()), QStringList());
+}
+
+void TestInstallMessages::undoThatCannotPutBackNamesTheKeptCopies()
+{
+    // The record cannot be completed and the undo cannot move the player's
+    // kept file back: the message names where it is and what to do.
+    const QString helm = QStringLiteral("/nativePC/pl/f_equip/pl004_0000/helm/mod/f_helm004_0000.mod3");
+    Window t([&](TestEnv &env) {
+        gendata::Sizes sizes;
+        sizes.filesPerPiece = 2;
+        gendata::writeArmorLook(env.extracted, QStringLiteral("f"), 20, 0, sizes);
+        writeFile(env.game + helm, "the player's helm");
+    });
+    gw::testseam::armOn(gw::testseam::Op::SaveRecord, 1, QStringLiteral("No space left on device"));
+    gw::testseam::failEvery(gw::testseam::Op::Move, QStringLiteral("Permission denied"));
+    t.transmogArmor();
+    gw::testseam::disarm();
+
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    const QString all = message + QLatin1Char('\n') + t.answerer->details.first();
+    const QString kept = QDir::toNativeSeparators(t.nativePc() + QStringLiteral("/.garbwright/backup")
+                                                  + helm.mid(QStringLiteral("/nativePC").size()));
+    QVERIFY2(!message.startsWith(QStringLiteral("Done")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Move it back by hand")), qPrintable(message));
+    QVERIFY2(all.contains(kept), qPrintable(all));
+    QCOMPARE(readFile(t.env.game + QStringLiteral("/nativePC/.garbwright/backup/pl/f_equip/pl004_0000/helm/mod/"
+                                                  "f_helm004_0000.mod3")),
+             QByteArray("the player's helm"));
+}
+
+void TestInstallMessages::lookFileWhoseNameIsNotText()
+{
+    // A look's file whose name is not valid UTF-8: the piece is not
+    // installed, and the message names the file and what to do.
+#ifndef Q_OS_LINUX
+    QSKIP("names that are not text are made on Linux only");
+#else
+    QByteArray bad;
+    Window t([&](TestEnv &env) {
+        gendata::Sizes sizes;
+        sizes.filesPerPiece = 2;
+        gendata::writeArmorLook(env.extracted, QStringLiteral("f"), 20, 0, sizes);
+        bad = QFile::encodeName(env.extracted + QStringLiteral("/pl/f_equip/pl020_0000/helm/mod/t")) + "\xff.tex";
+        const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const auto unlink = qScopeGuard([&] { ::unlink(bad.constData()); });
+    t.transmogArmor();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    QVERIFY2(message.contains(QStringLiteral("is not valid text")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Rename the file")), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(t.env.extracted + QStringLiteral("/pl/f_equip/pl020_0000/helm/mod/t"))),
+             qPrintable(message));
+    QVERIFY(!QFileInfo::exists(t.nativePc() + QStringLiteral("/pl/f_equip/pl004_0000/helm")));
+#endif
 }
 
 QTEST_MAIN(TestInstallMessages)
