@@ -102,7 +102,7 @@ build_qt() {
   say "Compiling Qt"
   # The Makefiles below src/ are made on demand; make them all first, then
   # build only the modules and plugins named above.
-  make qmake_all > make.log 2>&1 || { tail -80 make.log; exit 1; }
+  make sub-src-qmake_all > make.log 2>&1 || { tail -80 make.log; exit 1; }
   make -j"$jobs" -C src sub-corelib sub-winmain sub-gui sub-widgets sub-concurrent sub-testlib \
     sub-platformsupport sub-3rdparty-libjpeg >> make.log 2>&1 || { tail -80 make.log; exit 1; }
   local plugins="platforms/windows platforms/minimal platforms/offscreen styles/windowsvista imageformats/jpeg
