@@ -145,6 +145,17 @@ write_wine_runner() {
     echo "export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'"
     echo "export WINEPATH='$dlls'"
     echo "export GARBWRIGHT_WINE_TEST=1"
+    # Qt Test on Windows sends its plain report to the debugger channel rather
+    # than to a redirected standard output: the tests write it to a file,
+    # shown here once they end.
+    echo 'case "$(basename "$1")" in'
+    echo '  tst_*.exe)'
+    echo '    report="$(mktemp)"'
+    echo '    wine "$@" -o "Z:$(printf %s "$report" | tr / '"'\\\\'"'),txt"'
+    echo '    rc=$?'
+    echo '    cat "$report"; rm -f "$report"'
+    echo '    exit $rc ;;'
+    echo 'esac'
     echo 'exec wine "$@"'
   } > "$build/wine-run.sh"
   chmod +x "$build/wine-run.sh"
