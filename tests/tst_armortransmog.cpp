@@ -110,6 +110,7 @@ private Q_SLOTS:
     void unusableGameFolderChangesNothing_data();
     void unusableGameFolderChangesNothing();
     void removalFromAFolderWithoutTheGameTakesBackWhatItPutThere();
+    void removalWithoutNativePcCreatesNone();
     void noExtractedFolderNamesTheSetting();
     void removalSlotsKeepToTheirFolder_data();
     void removalSlotsKeepToTheirFolder();
@@ -422,8 +423,8 @@ void TestArmorTransmog::repeatedFailuresSummedUpWithDetails()
     QCOMPARE(t.answerer->messages.size(), 1);
     const QString message = t.answerer->messages.first();
     const int headFiles = int(filesBelow(t.env.extracted + QStringLiteral("/pl/f_equip/pl012_0000/helm")).size());
-    QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:\n\nHead is only partly installed: "
-                                               "%1 of its %2 files are in place, the others are not:\n")
+    QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:\n\nHead is only partly "
+                                               "installed: %1 of its %2 files are in place, the others are not:\n")
                                     .arg(headFiles - 3)
                                     .arg(headFiles)),
              qPrintable(message));
@@ -621,6 +622,24 @@ void TestArmorTransmog::removalRestoresPlayersFileAndCountsForeign()
                             "1 file(s) under nativePC/pl were not installed by Garbwright and were left in place."));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("player's own mod"));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("notes.txt")), QByteArray("player's notes"));
+}
+
+void TestArmorTransmog::removalWithoutNativePcCreatesNone()
+{
+    // The game's folder without a nativePC: a removal finds nothing to take
+    // out and leaves the folder as it was, with no nativePC made.
+    Window t;
+    t.start();
+    const QStringList before = entriesBelow(t.env.game);
+    QVERIFY(!before.contains(QStringLiteral("nativePC/")));
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll),
+                                    static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAppliedW)}) {
+        t.answerer->clear();
+        button->click();
+        QCOMPARE(t.answerer->messages.size(), 1);
+        QCOMPARE(t.answerer->messages.first(), QStringLiteral("Done"));
+        QCOMPARE(entriesBelow(t.env.game), before);
+    }
 }
 
 void TestArmorTransmog::howToUseText()

@@ -128,7 +128,8 @@ void TestMessages::fitToHeight()
         QVERIFY2(fitted.text.split(QStringLiteral("\n\n")).contains(paragraph), qPrintable(fitted.text));
     // The lines kept come first and in order; the counts of the others add up.
     const QStringList original = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    static const QRegularExpression more(QStringLiteral("^\\.\\.\\. (\\d+) more line(\\(s\\)|s)? under \"Show Details\\.\\.\\.\"\\.$"));
+    static const QRegularExpression more(
+        QStringLiteral("^\\.\\.\\. (\\d+) more line(\\(s\\)|s)? under \"Show Details\\.\\.\\.\"\\.$"));
     int at = 0;
     int counted = 0;
     int markers = 0;

@@ -554,7 +554,8 @@ void TestShell::storedFolderWithoutTheGameIsChosenAgain()
     const WindowWidgets ui(&w);
     QCOMPARE(answerer.dialogs, QStringList{"Select MHW Folder"});
     QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages.first().contains(QDir::toNativeSeparators(wrong)), qPrintable(answerer.messages.first()));
+    const QString message = answerer.messages.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(wrong)), qPrintable(message));
     QCOMPARE(Settings().gameFolder(), env.game);
     QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(env.game));
     QCOMPARE(entriesBelow(wrong), QStringList());
