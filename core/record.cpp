@@ -1,5 +1,6 @@
 #include "core/record.h"
 
+#include "core/fileops.h"
 #include "core/hash.h"
 #include "core/links.h"
 #include "core/testseam.h"
@@ -727,15 +728,21 @@ bool keepCopy(const QString &from, const QString &to, QString *reason)
         return !error;
     }
 #endif
-    QFile source(from);
-    if (!source.copy(to)) {
-        *reason = source.errorString();
+    // Streamed rather than QFile::copy: on failure that names the copy's
+    // path in its own words ("Cannot create <path> for output"), so the
+    // reason is no longer the system's and no two files share it. The copy's
+    // permissions follow the original's, as QFile::copy's do.
+    static thread_local QByteArray buffer;
+    if (streamCopy(from, to, buffer, reason) != StreamFailure::None)
         return false;
+    // The copy comes back by a rename: with the time of the original (set
+    // before the permissions, which may forbid writing).
+    {
+        QFile copy(to);
+        if (copy.open(QIODevice::ReadWrite))
+            copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
     }
-    // The copy comes back by a rename: with the time of the original.
-    QFile copy(to);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+    QFile::setPermissions(to, info.permissions());
     return true;
 }
 

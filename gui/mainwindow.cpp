@@ -16,6 +16,8 @@
 #include "gui/weaponpage.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,6 +33,9 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -73,6 +78,142 @@ QString pickerStart(const QString &current, const QString &fallback = QString())
 int titleRoom(const QMessageBox &box)
 {
     return std::max(260, box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160);
+}
+
+// The screen a message box shows on: the window's while it is shown, else
+// the one under the pointer, as Qt places a box without a parent.
+const QScreen *screenFor(const QWidget *window)
+{
+    if (window && window->isVisible()) {
+        if (const QScreen *screen = window->screen())
+            return screen;
+    }
+    if (const QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+// The width of a message box's text as Qt lays the box out for `text` on a
+// screen `screenWidth` wide: unwrapped while that is at most half the screen
+// (and 500 pixels), else that width, the text wrapped at spaces (and within
+// words too long for a line: the box's text is selectable, which wraps so).
+int boxTextWidth(const QString &text, const QFontMetrics &metrics, int screenWidth)
+{
+    constexpr int beside = 43; // the box's margins and the empty icon's column
+    const int softLimit = std::min(screenWidth / 2, 500);
+    int widestLine = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+    if (widestLine + beside <= softLimit)
+        return widestLine + 1;
+    return softLimit - beside;
+}
+
+// Moves a shown box up as far as it reaches below the bottom of its screen.
+void keepOnScreen(QMessageBox &box)
+{
+    const QScreen *screen = box.screen();
+    if (!screen || !box.isVisible())
+        return;
+    const QRect available = screen->availableGeometry();
+    const int below = box.frameGeometry().bottom() - available.bottom();
+    if (below > 0)
+        box.move(box.pos().x(), std::max(available.top(), box.pos().y() - below));
+}
+
+// Gives a message box the text fitted for its details' state whenever the
+// details are shown or hidden (see setBoxText).
+class DetailsTextSwitch : public QObject
+{
+public:
+    DetailsTextSwitch(QMessageBox &box, QObject *parent)
+        : QObject(parent)
+        , box(box)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool shown = event->type() == QEvent::Show;
+        if ((shown || event->type() == QEvent::Hide) && box.isVisible()) {
+            const QVariant closed = box.property("gwTextClosed");
+            if (closed.isValid()) {
+                box.setText(shown ? box.property("gwTextOpen").toString() : closed.toString());
+                keepOnScreen(box);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMessageBox &box;
+};
+
+// Puts `text` and `details` into `box` so that the box never grows past the
+// available height of its screen, with its details open or closed: a plain
+// text too long for it is cut (the longest lists first) and shown whole in
+// the details, behind "Show Details...". With the details open the text may
+// be cut shorter than with them closed; it changes when they are opened.
+void setBoxText(QMessageBox &box, const QWidget *window, const QString &text, const QString &details)
+{
+    const QScreen *screen = screenFor(window);
+    const bool rich =
+        box.textFormat() == Qt::RichText || (box.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    box.setProperty("gwTextClosed", QVariant());
+    if (!screen || rich) {
+        box.setText(text);
+        box.setDetailedText(details);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QStyle *style = box.style();
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetrics metrics = label ? label->fontMetrics() : box.fontMetrics();
+    // Around the text: the title bar and frame (as the window has them), the
+    // margins, the buttons' row, and the details field (100 pixels high) when
+    // it is open.
+    const int frame = window && window->isVisible() ? window->frameGeometry().height() - window->height() : 40;
+    const auto *buttons = box.findChild<QDialogButtonBox *>();
+    const int around = std::max(frame, 4) + style->pixelMetric(QStyle::PM_LayoutTopMargin)
+                       + style->pixelMetric(QStyle::PM_LayoutBottomMargin)
+                       + 2 * std::max(6, style->pixelMetric(QStyle::PM_LayoutVerticalSpacing))
+                       + (buttons ? buttons->sizeHint().height() : 40) + 8;
+    const int detailsArea = 120;
+    const auto fit = [&](bool withDetails) {
+        const int room = available.height() - around - (withDetails ? detailsArea : 0);
+        gw::FittedText fitted = gw::fitToHeight(text, metrics, boxTextWidth(text, metrics, available.width()), room);
+        // What is left may make a narrower box, with more wrapped lines.
+        for (int i = 0; i < 3 && fitted.cut; ++i) {
+            const int width = boxTextWidth(fitted.text, metrics, available.width());
+            if (!gw::fitToHeight(fitted.text, metrics, width, room).cut)
+                break;
+            fitted = gw::fitToHeight(text, metrics, width, room);
+        }
+        return fitted;
+    };
+    const gw::FittedText closed = fit(false);
+    if (details.isEmpty() && !closed.cut) {
+        box.setText(text);
+        box.setDetailedText(QString());
+        return;
+    }
+    const gw::FittedText open = fit(true);
+    box.setDetailedText(closed.cut || open.cut ? (details.isEmpty() ? text : text + QStringLiteral("\n\n") + details)
+                                               : details);
+    box.setProperty("gwTextClosed", closed.text);
+    box.setProperty("gwTextOpen", open.text);
+    const auto *field = box.findChild<QTextEdit *>();
+    box.setText(field && field->isVisibleTo(&box) ? open.text : closed.text);
+    // The text to go with the details' state each time the player opens or
+    // closes them: set as the box shows or hides them, before it takes its
+    // new size.
+    if (QWidget *detailsWidget = field ? field->parentWidget() : nullptr) {
+        if (!detailsWidget->property("gwFitted").toBool()) {
+            detailsWidget->setProperty("gwFitted", true);
+            detailsWidget->installEventFilter(new DetailsTextSwitch(box, detailsWidget));
+        }
+    }
 }
 
 // The bundled help page beside the program for each help link.
@@ -150,6 +291,26 @@ ArmorTarget parseArmorTarget(const QString &target)
     }
     out.valid = out.piece != nullptr;
     return out;
+}
+
+// The text of a button of a page, as the player reads it there.
+QString buttonText(const QWidget *page, const char *name)
+{
+    const auto *button = page->findChild<QAbstractButton *>(QLatin1String(name));
+    return button ? button->text().remove(QLatin1Char('&')) : QString();
+}
+
+// A folder Garbwright may install into: usable, and holding the game's program.
+bool holdsTheGame(const QString &folder)
+{
+    return gw::checkGameFolder(folder) == gw::GameFolderState::Ok && gw::isGameFolder(folder);
+}
+
+// Whether the game folder's nativePC holds Garbwright's record folder.
+bool hasInstallRecord(const QString &gameFolder)
+{
+    const QFileInfo info(gw::record::recordFolderPath(gw::record::cleanRoot(gw::nativePcFolder(gameFolder))));
+    return info.isDir() && !info.isSymLink();
 }
 
 QStringList nativePaths(const QStringList &paths)
@@ -341,14 +502,14 @@ bool MainWindow::ask(const QString &text)
     if (auto *buttons = box.findChild<QDialogButtonBox *>())
         buttons->setMinimumWidth(titleRoom(box));
     box.setTextFormat(Qt::PlainText);
+    setBoxText(box, this, text, QString());
     return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::showMessage(const QString &text, Qt::TextFormat format, const QString &details)
 {
     messageBox.setTextFormat(format);
-    messageBox.setText(text);
-    messageBox.setDetailedText(details);
+    setBoxText(messageBox, this, text, details);
     messageBox.exec();
 }
 
@@ -432,6 +593,19 @@ void MainWindow::checkFoldersAtStart()
             showMessage(text);
             pickGameFolder();
         }
+    } else if (const QString stored = settings.gameFolder(); !holdsTheGame(stored)) {
+        // A folder stored by hand or by an older version, or a game since
+        // moved: nothing is installed there until the game's folder is chosen.
+        const gw::GameFolderState state = gw::checkGameFolder(stored);
+        const QString problem = state != gw::GameFolderState::Ok
+            ? gw::describe(state, stored)
+            : tr("The stored game folder \"%1\" does not hold %2, so it is not the Monster Hunter World folder.")
+                  .arg(QDir::toNativeSeparators(stored), gw::gameProgramName());
+        showMessage(problem + gap
+                    + tr("Garbwright installs nothing until the Monster Hunter World folder is chosen: choose the "
+                         "folder holding %1 in the next window.")
+                          .arg(gw::gameProgramName()));
+        pickGameFolder();
     }
     if (settings.extractedFolder().isEmpty())
         askForExtractedFolder();
@@ -480,7 +654,7 @@ void MainWindow::reportExtractedContents(const QString &folder)
     }
 }
 
-QString MainWindow::gameFolderForChange()
+QString MainWindow::gameFolderForChange(Change change)
 {
     if (gw::checkGameFolder(settings.gameFolder()) == gw::GameFolderState::NotSet) {
         showMessage(tr("The game folder is not set, so Garbwright does not know where to put or remove files.") + gap
@@ -492,11 +666,20 @@ QString MainWindow::gameFolderForChange()
     }
     const QString folder = settings.gameFolder();
     const gw::GameFolderState state = gw::checkGameFolder(folder);
-    if (state == gw::GameFolderState::Ok)
+    if (state == gw::GameFolderState::Ok && gw::isGameFolder(folder))
+        return folder;
+    // What Garbwright once installed into a folder without the game can still
+    // be taken out: a removal goes by the record there and makes no folder.
+    if (state == gw::GameFolderState::Ok && change == Change::Removal && hasInstallRecord(folder))
         return folder;
     const QString again = tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
                              "Hunter World folder\".");
-    if (state == gw::GameFolderState::Missing)
+    if (state == gw::GameFolderState::Ok)
+        showMessage(tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
+                       "changed.")
+                        .arg(QDir::toNativeSeparators(folder), gw::gameProgramName())
+                    + gap + again);
+    else if (state == gw::GameFolderState::Missing)
         showMessage(tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
                     + gap + again);
     else
@@ -763,7 +946,7 @@ void MainWindow::removeSelected()
     if (selected.isEmpty())
         return;
     const QString target = selected.first()->data(0, Qt::UserRole).toString();
-    const QString game = gameFolderForChange();
+    const QString game = gameFolderForChange(Change::Removal);
     if (game.isEmpty())
         return;
     gw::WaitCursor wait;
@@ -898,6 +1081,7 @@ void MainWindow::transmogArmor()
     // A failure that stopped every piece (a full disk, another Garbwright) is said once for all of them.
     const QList<gw::Result> results = gw::installPlans(plans, nativePc);
     QList<QPair<QStringList, gw::Summary>> failed; // pieces that failed alike, and why
+    QStringList partly; // pieces of which some files are in place, one paragraph each
     for (int i = 0; i < results.size(); ++i) {
         const gw::Result &result = results.at(i);
         all.merge(result);
@@ -908,6 +1092,16 @@ void MainWindow::transmogArmor()
             continue;
         }
         const gw::Summary summary = gw::summarize(result);
+        if (!result.installedFiles.isEmpty()) {
+            // Part of the piece is in place (and in the installed looks panel).
+            written << result.installedFiles;
+            const QString &label = planned.at(i).label;
+            partly << partlyInstalledText(label, int(result.installedFiles.size()), int(plans.at(i).files.size()),
+                                          summary.text, buttonText(armorPage(), "commandLinkButtonTransmog"));
+            if (!summary.details.isEmpty())
+                details << label + QStringLiteral(":\n") + summary.details;
+            continue;
+        }
         const auto alike = std::find_if(failed.begin(), failed.end(), [&summary](const auto &group) {
             return group.second.text == summary.text && group.second.details == summary.details;
         });
@@ -927,12 +1121,16 @@ void MainWindow::transmogArmor()
 
     if (all.has(gw::ProblemKind::RecordUnreadable) && offerRepair(all, nativePc))
         return;
-    if (failures.isEmpty()) {
+    if (failures.isEmpty() && partly.isEmpty()) {
         showMessage(installSummary(pieceLines, written, all.keptCopies, nativePc), Qt::PlainText,
                     fileList(written));
         return;
     }
-    QString text = tr("Not every piece could be transmogged:") + gap + gw::shortList(failures);
+    QString text = tr("Not every piece could be transmogged:");
+    if (!failures.isEmpty())
+        text += gap + gw::shortList(failures);
+    if (!partly.isEmpty())
+        text += gap + partly.join(gap);
     if (installed > 0)
         text += gap + installSummary(pieceLines, written, all.keptCopies, nativePc,
                                      tr("The other chosen pieces were installed."));
@@ -963,6 +1161,19 @@ QString MainWindow::installSummary(const QStringList &lines, const QStringList &
     if (!keptCopies.isEmpty())
         text += gap + keptCopiesText(keptCopies);
     return text;
+}
+
+QString MainWindow::partlyInstalledText(const QString &label, int inPlace, int total, const QString &problems,
+                                       const QString &button) const
+{
+    return tr("%1 is only partly installed: %2 of its %3 files are in place, the others are not:")
+               .arg(label)
+               .arg(inPlace)
+               .arg(total)
+           + QLatin1Char('\n') + problems + QLatin1Char('\n')
+           + tr("To finish it, put right what is named above and press \"%1\" again. To take it out instead, "
+                "select it under \"Installed looks\" and press \"Remove selected\".")
+                 .arg(button);
 }
 
 QString MainWindow::fileList(const QStringList &written) const
@@ -1017,6 +1228,21 @@ void MainWindow::transmogWeapon(bool part)
 
     if (result.has(gw::ProblemKind::RecordUnreadable) && offerRepair(result, nativePc))
         return;
+    if (!result.ok() && !result.installedFiles.isEmpty()) {
+        const gw::Summary summary = gw::summarize(result);
+        QString text = partlyInstalledText(tr("%1 → %2").arg(desired.name, target.name),
+                                           int(result.installedFiles.size()), int(plan.files.size()), summary.text,
+                                           buttonText(weaponPage(), part ? "commandLinkButtonTransmogHilt"
+                                                                         : "commandLinkButtonTransmogWeapon"));
+        if (!result.keptCopies.isEmpty())
+            text += gap + keptCopiesText(result.keptCopies);
+        QStringList details;
+        if (!summary.details.isEmpty())
+            details << summary.details;
+        details << fileList(result.installedFiles);
+        showMessage(text, Qt::PlainText, details.join(gap));
+        return;
+    }
     if (!result.ok()) {
         const gw::Summary summary = gw::summarize(result);
         QString text = tr("\"%1\" could not be installed over \"%2\":").arg(desired.name, target.name)
@@ -1052,7 +1278,7 @@ void MainWindow::removeApplied(const QString &topFolder)
         : tr("Remove every armor look Garbwright installed? Your own files it kept aside are put back.");
     if (!ask(question))
         return;
-    const QString game = gameFolderForChange();
+    const QString game = gameFolderForChange(Change::Removal);
     if (game.isEmpty())
         return;
     gw::WaitCursor wait;

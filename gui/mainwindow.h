@@ -83,7 +83,12 @@ private:
     bool chooseGameFolder(const QString &start);
     void reportExtractedContents(const QString &folder);
     void recoverAtStart();
-    QString gameFolderForChange();
+    // The stored game folder when files may be changed there, else empty
+    // after telling the player why and what to do. An install needs the
+    // game's program in it; a removal also goes ahead where Garbwright's
+    // record is, to take out what it once put there.
+    enum class Change { Install, Removal };
+    QString gameFolderForChange(Change change = Change::Install);
     QString extractedFolderForInstall();
 
     // Installs and removal
@@ -102,6 +107,10 @@ private:
     QString installSummary(const QStringList &lines, const QStringList &written, const QStringList &keptCopies,
                            const QString &nativePc, const QString &headline = QString()) const;
     QString fileList(const QStringList &written) const;
+    // A look of which only some files went in: how many are in place, the
+    // problems with the others, and how to finish or take it out.
+    QString partlyInstalledText(const QString &label, int inPlace, int total, const QString &problems,
+                                const QString &button) const;
 
     // Notices and help
     void showArmorHelp();

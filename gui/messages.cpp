@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -291,6 +292,21 @@ QString shortFolder(const QString &folder, int room = 50)
     return QString(QChar(0x2026)) + separator + tail;
 }
 
+// The reason without the problem's own paths: some of Qt's words name the
+// file ("Cannot create <path> for output"), which would make every file a
+// group of its own although the system's error is the same.
+QString withoutOwnPaths(QString reason, const Problem &problem)
+{
+    for (const QString &path : {problem.path, problem.other}) {
+        // Only what is a path: `other` may be a plain name or number.
+        if (!path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\')))
+            continue;
+        for (const QString &form : {path, QDir::fromNativeSeparators(path), QDir::toNativeSeparators(path)})
+            reason.replace(form, QString(QChar(0x2026)));
+    }
+    return reason;
+}
+
 // Problems of one kind, reason and folder.
 struct Group
 {
@@ -363,7 +379,7 @@ Summary summarize(const Result &result, int maxLines)
     QList<Group> groups;
     QHash<QString, int> index; // kind, reason and folder -> group
     for (const Problem &problem : result.problems) {
-        const QString reason = reasonText(problem);
+        const QString reason = withoutOwnPaths(reasonText(problem), problem);
         const QString folder = folderOf(problem.path);
         const QString key = QString::number(int(problem.kind)) + QLatin1Char('\n') + reason + QLatin1Char('\n')
                             + folder;
@@ -413,6 +429,119 @@ Summary summarize(const Result &result, int maxLines)
     }
     summary.details = details.join(QLatin1Char('\n'));
     return summary;
+}
+
+FittedText fitToHeight(const QString &text, const QFontMetrics &metrics, int width, int room)
+{
+    width = std::max(width, 1);
+    // The height of a line as the box's label draws it: wrapped at spaces, and
+    // a word wider than the box broken anywhere (the box does that too when
+    // it reaches its widest); the taller of the two.
+    const auto heightOf = [&](const QString &line) {
+        if (line.isEmpty())
+            return metrics.lineSpacing();
+        const QRect area(0, 0, width, 1 << 20);
+        return std::max({metrics.lineSpacing(), metrics.boundingRect(area, Qt::TextWordWrap, line).height(),
+                         metrics.boundingRect(area, Qt::TextWrapAnywhere, line).height()});
+    };
+    const QString showDetails = QCoreApplication::translate("QMessageBox", "Show Details...");
+    const auto moreLine = [&](int lines) {
+        return Text::tr("... %n more line(s) under \"%1\".", nullptr, lines).arg(showDetails);
+    };
+
+    struct Paragraph
+    {
+        QStringList lines;
+        QList<int> heights;
+        int kept = 0; // lines shown; a line in their place counts the others
+    };
+    // A cut paragraph keeps its first lines and its last (often what to do),
+    // with the count of the others between them.
+    const auto shown = [&](const Paragraph &paragraph, int *height) {
+        const int n = int(paragraph.lines.size());
+        QStringList lines;
+        int total = 0;
+        for (int i = 0; i < n; ++i) {
+            const bool first = i < (paragraph.kept == n ? n : std::max(paragraph.kept - 1, 1));
+            const bool last = i == n - 1 && paragraph.kept >= 2;
+            if (first || last) {
+                lines << paragraph.lines.at(i);
+                total += paragraph.heights.at(i);
+            }
+            if (paragraph.kept < n && i == std::max(paragraph.kept - 1, 1) - 1) {
+                const QString more = moreLine(n - paragraph.kept);
+                lines << more;
+                total += heightOf(more);
+            }
+        }
+        if (height)
+            *height = total;
+        return lines;
+    };
+    QList<Paragraph> paragraphs;
+    for (const QString &part : text.split(QStringLiteral("\n\n"))) {
+        Paragraph paragraph;
+        paragraph.lines = part.split(QLatin1Char('\n'));
+        for (const QString &line : std::as_const(paragraph.lines))
+            paragraph.heights << heightOf(line);
+        paragraph.kept = int(paragraph.lines.size());
+        paragraphs << paragraph;
+    }
+    int shownParagraphs = int(paragraphs.size());
+    const auto hiddenLines = [&] {
+        int hidden = 0;
+        for (int p = shownParagraphs; p < int(paragraphs.size()); ++p)
+            hidden += int(paragraphs.at(p).lines.size());
+        return hidden;
+    };
+    const auto height = [&] {
+        int total = 0;
+        for (int p = 0; p < shownParagraphs; ++p) {
+            if (p > 0)
+                total += metrics.lineSpacing(); // the blank line between paragraphs
+            int lines = 0;
+            shown(paragraphs.at(p), &lines);
+            total += lines;
+        }
+        if (const int hidden = hiddenLines())
+            total += metrics.lineSpacing() + heightOf(moreLine(hidden));
+        return total;
+    };
+
+    FittedText fitted;
+    // Long lists give up lines first, the longest first, down to three lines
+    // each. Then the last paragraph, which says less than those before it
+    // (what went in after what did not): down to its first line, then whole.
+    // The first paragraph goes down to its first line last.
+    while (height() > room) {
+        int longest = -1;
+        for (int p = 0; p < shownParagraphs; ++p) {
+            const int kept = paragraphs.at(p).kept;
+            if (kept > 3 && (longest < 0 || kept >= paragraphs.at(longest).kept))
+                longest = p;
+        }
+        Paragraph &last = paragraphs[shownParagraphs - 1];
+        if (longest >= 0)
+            --paragraphs[longest].kept;
+        else if (last.kept > 1)
+            --last.kept;
+        else if (shownParagraphs > 1)
+            --shownParagraphs;
+        else
+            break; // the first line alone; the box cannot be smaller
+        fitted.cut = true;
+    }
+    if (!fitted.cut) {
+        fitted.text = text;
+        return fitted;
+    }
+    QStringList parts;
+    for (int p = 0; p < shownParagraphs; ++p)
+        parts << shown(paragraphs.at(p), nullptr).join(QLatin1Char('\n'));
+    if (const int hidden = hiddenLines())
+        parts << moreLine(hidden);
+    fitted.text = parts.join(QStringLiteral("\n\n"));
+    return fitted;
 }
 
 QString describe(GameFolderState state, const QString &folder)

@@ -7,6 +7,8 @@
 #include "core/folders.h"
 #include "core/result.h"
 
+class QFontMetrics;
+
 namespace gw {
 
 // The lines one per row, at most `limit` of them, then "... and N more".
@@ -37,6 +39,18 @@ struct Summary
 // lines keep the order in which their first problem came. Past `maxLines`
 // the text ends with how many more the details hold.
 Summary summarize(const Result &result, int maxLines = 10);
+
+// A plain text cut to what fits `room` pixels of height when drawn with
+// `metrics` in lines at most `width` pixels wide. Paragraphs (parts between
+// blank lines) keep their first lines; the longest lose lines first, and a
+// cut paragraph ends with a line saying how many more lines "Show Details..."
+// holds. `cut` tells whether anything was left out.
+struct FittedText
+{
+    QString text;
+    bool cut = false;
+};
+FittedText fitToHeight(const QString &text, const QFontMetrics &metrics, int width, int room);
 
 // What to do about a game folder that cannot be used, for the states other than Ok.
 QString describe(GameFolderState state, const QString &folder);

@@ -1,5 +1,6 @@
 // The armor install through the window, the two removal buttons and the armor
 // help, on real folders made with the synthetic game data.
+#include "core/install.h"
 #include "core/model.h"
 #include "core/pipeline.h"
 #include "gamedata.h"
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void noGameFolderWritesNothing();
     void unusableGameFolderChangesNothing_data();
     void unusableGameFolderChangesNothing();
+    void removalFromAFolderWithoutTheGameTakesBackWhatItPutThere();
+    void removalWithoutNativePcCreatesNone();
     void noExtractedFolderNamesTheSetting();
     void removalSlotsKeepToTheirFolder_data();
     void removalSlotsKeepToTheirFolder();
@@ -404,7 +407,8 @@ void TestArmorTransmog::missingLookReportedOthersInstalled()
 void TestArmorTransmog::repeatedFailuresSummedUpWithDetails()
 {
     // Folders stand where three of the head's files go: one line says so for
-    // the three, and the details name each of them.
+    // the three, and the details name each of them. The head's other files
+    // are in place, and the message says that it is partly installed.
     Window t;
     gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
     const QString mod = t.native() + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/");
@@ -418,7 +422,12 @@ void TestArmorTransmog::repeatedFailuresSummedUpWithDetails()
 
     QCOMPARE(t.answerer->messages.size(), 1);
     const QString message = t.answerer->messages.first();
-    QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:\n\nHead: ")), qPrintable(message));
+    const int headFiles = int(filesBelow(t.env.extracted + QStringLiteral("/pl/f_equip/pl012_0000/helm")).size());
+    QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:\n\nHead is only partly "
+                                               "installed: %1 of its %2 files are in place, the others are not:\n")
+                                    .arg(headFiles - 3)
+                                    .arg(headFiles)),
+             qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("3 files")), qPrintable(message));
     QVERIFY(message.contains(QStringLiteral("The other chosen pieces were installed.")));
     for (const QString &name : blocked)
@@ -470,6 +479,12 @@ void TestArmorTransmog::unusableGameFolderChangesNothing_data()
     QTest::newRow("missing") << "gone" << "The game folder \"%1\" does not exist. Nothing was changed.";
     QTest::newRow("a file") << "file:game.txt" << "\"%1\" is a file, not a folder.";
     QTest::newRow("the nativePC folder") << "game/nativePC" << "\"%1\" is the nativePC folder itself.";
+    QTest::newRow("no MonsterHunterWorld.exe")
+        << "empty game"
+        << "\"%1\" does not hold MonsterHunterWorld.exe, so it is not the Monster Hunter World folder. Nothing was "
+           "changed.";
+    QTest::newRow("the program's name as a folder")
+        << "named like it" << "\"%1\" does not hold MonsterHunterWorld.exe";
 }
 
 void TestArmorTransmog::unusableGameFolderChangesNothing()
@@ -483,6 +498,8 @@ void TestArmorTransmog::unusableGameFolderChangesNothing()
     const QString path = t.env.root + QLatin1Char('/') + (file ? folder.mid(5) : folder);
     if (file)
         QVERIFY(writeFile(path, "not a folder"));
+    else if (folder == QLatin1String("named like it"))
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/MonsterHunterWorld.exe")));
     else if (folder != QLatin1String("gone"))
         QVERIFY(QDir().mkpath(path));
     Settings().setGameFolder(path);
@@ -502,16 +519,51 @@ void TestArmorTransmog::unusableGameFolderChangesNothing()
     QCOMPARE(entriesBelow(t.env.root), before);
 }
 
+void TestArmorTransmog::removalFromAFolderWithoutTheGameTakesBackWhatItPutThere()
+{
+    // An older version installed into a folder without the game. Nothing more
+    // is installed there, but a removal takes out what the record lists and
+    // puts the player's file back.
+    Window t;
+    const QString folder = t.env.root + QStringLiteral("/not the game");
+    const QString nativePc = folder + QStringLiteral("/nativePC");
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    QVERIFY(writeFile(nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/f_helm004_0000.mod3"), "player's"));
+    const QMap<QString, QString> before = treeSnapshot(folder);
+    const QString source = t.env.root + QStringLiteral("/look/f_helm004_0000.mod3");
+    QVERIFY(writeFile(source, "look"));
+    QVERIFY(gw::installFiles({{source, QStringLiteral("mod/f_helm004_0000.mod3")}}, nativePc, target).ok());
+    gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
+    Settings().setGameFolder(folder);
+    t.start();
+    const QMap<QString, QString> installed = treeSnapshot(folder);
+
+    t.applyAll(QStringLiteral("Barroth"));
+    t.ui->commandLinkButtonTransmog->click();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QVERIFY2(t.answerer->messages.first().contains(QStringLiteral("does not hold MonsterHunterWorld.exe")),
+             qPrintable(t.answerer->messages.first()));
+    QCOMPARE(treeSnapshot(folder), installed);
+
+    t.answerer->clear();
+    t.ui->commandLinkButtonDeleteAll->click();
+    QCOMPARE(t.answerer->questions.size(), 1);
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QVERIFY2(t.answerer->messages.first().startsWith(QStringLiteral("Done")), qPrintable(t.answerer->messages.first()));
+    QCOMPARE(treeSnapshot(folder), before);
+}
+
 void TestArmorTransmog::noExtractedFolderNamesTheSetting()
 {
     Window t(false);
+    QVERIFY(writeFile(t.env.game + QStringLiteral("/MonsterHunterWorld.exe"), QByteArray()));
     Settings().setGameFolder(t.env.game);
     t.start();
     t.applyAll(QStringLiteral("Barroth"));
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(t.answerer->messages.size(), 1);
     QVERIFY(t.answerer->messages.first().contains(QStringLiteral("extracted chunk folder is not set")));
-    QCOMPARE(filesBelow(t.env.game).keys(), QStringList());
+    QCOMPARE(filesBelow(t.env.game).keys(), QStringList{QStringLiteral("MonsterHunterWorld.exe")});
 }
 
 void TestArmorTransmog::removalSlotsKeepToTheirFolder_data()
@@ -570,6 +622,24 @@ void TestArmorTransmog::removalRestoresPlayersFileAndCountsForeign()
                             "1 file(s) under nativePC/pl were not installed by Garbwright and were left in place."));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("player's own mod"));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("notes.txt")), QByteArray("player's notes"));
+}
+
+void TestArmorTransmog::removalWithoutNativePcCreatesNone()
+{
+    // The game's folder without a nativePC: a removal finds nothing to take
+    // out and leaves the folder as it was, with no nativePC made.
+    Window t;
+    t.start();
+    const QStringList before = entriesBelow(t.env.game);
+    QVERIFY(!before.contains(QStringLiteral("nativePC/")));
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll),
+                                    static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAppliedW)}) {
+        t.answerer->clear();
+        button->click();
+        QCOMPARE(t.answerer->messages.size(), 1);
+        QCOMPARE(t.answerer->messages.first(), QStringLiteral("Done"));
+        QCOMPARE(entriesBelow(t.env.game), before);
+    }
 }
 
 void TestArmorTransmog::howToUseText()

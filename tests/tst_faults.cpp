@@ -185,6 +185,7 @@ private Q_SLOTS:
     void links();
     void playersLinkComesBackAsALink();
     void realFullDisk();
+    void keptCopiesOnAFullDiskGiveTheSystemsReason();
 };
 
 void TestFaults::crashAtEveryStepOfAnInstall()
@@ -1073,6 +1074,53 @@ void TestFaults::realFullDisk()
     for (const gw::Problem &p : installed.problems)
         QVERIFY2(p.reason.contains(QStringLiteral("No space left on device")), qPrintable(problemsText(installed)));
     // No cut file under a real name, and every player's file still readable as it was.
+    const gw::Result removed = gw::removeInstalled(nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
+    QCOMPARE(timedSnapshot(nativePc), before);
+#endif
+}
+
+void TestFaults::keptCopiesOnAFullDiskGiveTheSystemsReason()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a small file system is mounted on Linux only");
+#else
+    QTemporaryDir mountPoint;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        QSKIP("no small file system can be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+    });
+
+    // The player's files fill the disk, so none of them can be copied aside:
+    // each copy fails for the same reason, the system's, which names no path.
+    const QString nativePc = mountPoint.path() + QStringLiteral("/nativePC");
+    QTemporaryDir lookDir;
+    QList<gw::InstallFile> files;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(writeFile(nativePc + QStringLiteral("/%1/mod/f_%2.mod3").arg(target).arg(i),
+                          QByteArray(72 * 1024, char('p' + i))));
+        const QString source = lookDir.path() + QStringLiteral("/f_%1.mod3").arg(i);
+        QVERIFY(writeFile(source, QByteArray(1024, char('a' + i))));
+        files.append({source, QStringLiteral("mod/f_%1.mod3").arg(i)});
+    }
+    const auto before = timedSnapshot(nativePc);
+    const gw::Result installed = gw::installFiles(files, nativePc, target);
+
+    int kept = 0;
+    for (const gw::Problem &p : installed.problems) {
+        if (p.kind != gw::ProblemKind::KeepFailed)
+            continue;
+        ++kept;
+        QCOMPARE(p.reason, installed.problems.first().reason);
+        QVERIFY2(p.reason.contains(QStringLiteral("No space left on device")), qPrintable(problemsText(installed)));
+        QVERIFY2(!p.reason.contains(mountPoint.path()), qPrintable(p.reason));
+    }
+    QVERIFY2(kept >= 2, qPrintable(problemsText(installed)));
+    // The player's files are as they were, and no cut copy stays aside.
     const gw::Result removed = gw::removeInstalled(nativePc, QStringLiteral("pl"));
     QVERIFY2(removed.ok(), qPrintable(problemsText(removed)));
     QCOMPARE(timedSnapshot(nativePc), before);

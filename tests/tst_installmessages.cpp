@@ -10,7 +10,10 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
+#include <QTreeWidget>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -64,6 +67,9 @@ private Q_SLOTS:
     void recordThatCannotBeSavedIsSaidOnce();
     void undoThatCannotPutBackNamesTheKeptCopies();
     void lookFileWhoseNameIsNotText();
+    void partlyInstalledLookSaysSo_data();
+    void partlyInstalledLookSaysSo();
+    void longMessageFitsTheScreen();
 };
 
 void TestInstallMessages::lookWithoutFiles_data()
@@ -211,6 +217,137 @@ void TestInstallMessages::lookFileWhoseNameIsNotText()
              qPrintable(message));
     QVERIFY(!QFileInfo::exists(t.nativePc() + QStringLiteral("/pl/f_equip/pl004_0000/helm")));
 #endif
+}
+
+void TestInstallMessages::partlyInstalledLookSaysSo_data()
+{
+    QTest::addColumn<bool>("weapon");
+    QTest::newRow("armor: the head") << false;
+    QTest::newRow("weapon model") << true;
+}
+
+void TestInstallMessages::partlyInstalledLookSaysSo()
+{
+    // A folder stands where one file of the look goes: every other file of
+    // that look is in place, and the message says so instead of "could not
+    // install" alone.
+    QFETCH(bool, weapon);
+    Window t([&](TestEnv &env) {
+        gendata::Sizes sizes;
+        sizes.filesPerPiece = 3;
+        if (weapon)
+            gendata::writeWeaponModel(env.extracted, QStringLiteral("bow"), QStringLiteral("bs_bow001"),
+                                      QStringLiteral("bs_ya001"), sizes);
+        else
+            gendata::writeArmorLook(env.extracted, QStringLiteral("f"), 20, 0, sizes);
+    });
+    const QString top = weapon ? QStringLiteral("wp") : QStringLiteral("pl");
+    // The files the look puts there, from an install taken out again.
+    weapon ? t.transmogWeapon() : t.transmogArmor();
+    QString lookFolder = t.nativePc() + QStringLiteral("/pl/f_equip/pl004_0000/helm");
+    if (weapon) {
+        const QStringList below = entriesBelow(t.nativePc() + QStringLiteral("/wp"));
+        const auto mod = std::find_if(below.begin(), below.end(),
+                                      [](const QString &e) { return e.endsWith(QStringLiteral("/mod/")); });
+        QVERIFY(mod != below.end());
+        lookFolder = t.nativePc() + QStringLiteral("/wp/") + mod->chopped(1);
+    }
+    QStringList files;
+    for (const QString &entry : entriesBelow(lookFolder)) {
+        if (!entry.endsWith(QLatin1Char('/')))
+            files << entry;
+    }
+    QVERIFY(files.size() > 2);
+    QVERIFY(gw::removeInstalled(t.nativePc(), top).ok());
+    const QString blocked = lookFolder + QLatin1Char('/') + files.last();
+    QVERIFY(QDir().mkpath(blocked));
+    t.answerer->clear();
+
+    weapon ? t.transmogWeapon() : t.transmogArmor();
+
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    const QString label = weapon ? QStringLiteral("Bow 01 → Bow 07") : QStringLiteral("Head");
+    QVERIFY2(message.contains(QStringLiteral("%1 is only partly installed: %2 of its %3 files are in place, the "
+                                             "others are not:")
+                                  .arg(label)
+                                  .arg(files.size() - 1)
+                                  .arg(files.size())),
+             qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(blocked)) && message.contains(QStringLiteral("in the way")),
+             qPrintable(message));
+    const QString button = weapon ? QStringLiteral("Transmog Weapon") : QStringLiteral("Transmog");
+    QVERIFY2(message.contains(QStringLiteral("press \"%1\" again").arg(button)), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("select it under \"Installed looks\" and press \"Remove selected\"")),
+             qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("%1: Could not install").arg(label)), qPrintable(message));
+    if (!weapon) // the four other pieces went in whole
+        QVERIFY2(message.contains(QStringLiteral("The other chosen pieces were installed.")), qPrintable(message));
+    // What the message says is what is on disk and in the panel.
+    QStringList inPlace;
+    for (const QString &file : files) {
+        if (QFileInfo(lookFolder + QLatin1Char('/') + file).isFile())
+            inPlace << file;
+    }
+    QCOMPARE(inPlace, files.mid(0, files.size() - 1));
+    const QString details = t.answerer->details.first();
+    for (const QString &file : std::as_const(inPlace))
+        QVERIFY2(details.contains(QFileInfo(file).fileName()), qPrintable(details));
+    const auto *panel = t.w->findChild<QTreeWidget *>(QStringLiteral("treeWidgetInstalled"));
+    QVERIFY(panel);
+    bool listed = false;
+    for (int i = 0; i < panel->topLevelItemCount(); ++i)
+        listed = listed || lookFolder.endsWith(panel->topLevelItem(i)->data(0, Qt::UserRole).toString());
+    QVERIFY(listed);
+}
+
+void TestInstallMessages::longMessageFitsTheScreen()
+{
+    // Folders in the way of every file of all five pieces: a message of many
+    // lines. The box stays within the screen, with its details open too, and
+    // the lines it leaves out are in the details.
+    Window t([&](TestEnv &env) {
+        gendata::Sizes sizes;
+        sizes.filesPerPiece = 2;
+        gendata::writeArmorLook(env.extracted, QStringLiteral("f"), 20, 0, sizes);
+    });
+    t.transmogArmor();
+    const QString worn = t.nativePc() + QStringLiteral("/pl/f_equip/pl004_0000");
+    const QStringList entries = entriesBelow(worn);
+    QVERIFY(gw::removeInstalled(t.nativePc(), QStringLiteral("pl")).ok());
+    QSet<QString> folders;
+    for (const QString &entry : entries) {
+        if (entry.endsWith(QLatin1Char('/')))
+            continue;
+        QVERIFY(QDir().mkpath(worn + QLatin1Char('/') + entry));
+        folders.insert(QFileInfo(worn + QLatin1Char('/') + entry).path());
+    }
+    QVERIFY2(folders.size() >= 15, qPrintable(QString::number(folders.size())));
+    t.answerer->clear();
+
+    t.transmogArmor();
+
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QRect screen = t.w->screen()->availableGeometry();
+    const QRect shown = t.answerer->frames.first();
+    const QRect opened = t.answerer->detailsFrames.first();
+    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                    .arg(shown.width()).arg(shown.height())));
+    QVERIFY(!opened.isNull());
+    QVERIFY2(screen.contains(opened), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(opened.x()).arg(opened.y())
+                                                     .arg(opened.width()).arg(opened.height())));
+    const QString message = t.answerer->messages.first();
+    const QString details = t.answerer->details.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Not every piece could be transmogged:")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("under \"Show Details...\".")), qPrintable(message));
+    // The details hold the whole message and every folder in the way, in full.
+    for (const QString &line : message.split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral("Show Details...")))
+            QVERIFY2(details.contains(line), qPrintable(line));
+    }
+    for (const QString &folder : std::as_const(folders))
+        QVERIFY2(details.contains(QDir::toNativeSeparators(folder)), qPrintable(folder));
+    QCOMPARE(entriesBelow(worn).size(), entries.size()); // nothing written around the folders
 }
 
 QTEST_MAIN(TestInstallMessages)

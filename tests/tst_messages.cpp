@@ -2,6 +2,9 @@
 // are put into the help texts.
 #include "gui/messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestMessages : public QObject
@@ -13,6 +16,8 @@ private Q_SLOTS:
     void shortList();
     void linkTargets_data();
     void linkTargets();
+    void fitToHeight_data();
+    void fitToHeight();
 };
 
 void TestMessages::shortList_data()
@@ -64,5 +69,88 @@ void TestMessages::linkTargets()
     QCOMPARE(gw::resolveLinkPlaceholder(html, url), expected);
 }
 
-QTEST_GUILESS_MAIN(TestMessages)
+namespace {
+
+// `count` lines "<name> 1", "<name> 2", ...
+QString lines(const QString &name, int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << QStringLiteral("%1 %2").arg(name).arg(i);
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TestMessages::fitToHeight_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("roomLines");       // the room, in lines of the font
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QStringList>("whole");   // paragraphs that stay as they are
+
+    const QString gap = QStringLiteral("\n\n");
+    const QString head = QStringLiteral("Not every piece could be transmogged:");
+    QTest::newRow("fits: unchanged") << head + gap + lines(QStringLiteral("file"), 5) << 10 << false
+                                     << QStringList();
+    QTest::newRow("one long list, cut to the room")
+        << head + gap + lines(QStringLiteral("file"), 60) << 14 << true << QStringList{head};
+    QTest::newRow("the longest list gives up lines first")
+        << lines(QStringLiteral("short"), 3) + gap + lines(QStringLiteral("long"), 40) + gap
+               + lines(QStringLiteral("tail"), 2)
+        << 16 << true << QStringList{lines(QStringLiteral("short"), 3), lines(QStringLiteral("tail"), 2)};
+    QStringList many;
+    for (int i = 1; i <= 40; ++i)
+        many << QStringLiteral("paragraph %1").arg(i);
+    QTest::newRow("too many paragraphs: the last ones go") << many.join(gap) << 12 << true
+                                                            << QStringList{many.first()};
+}
+
+void TestMessages::fitToHeight()
+{
+    QFETCH(QString, text);
+    QFETCH(int, roomLines);
+    QFETCH(bool, cut);
+    QFETCH(QStringList, whole);
+
+    const QFontMetrics metrics(QApplication::font());
+    const int width = 400;
+    const int room = roomLines * metrics.lineSpacing();
+    const gw::FittedText fitted = gw::fitToHeight(text, metrics, width, room);
+    QCOMPARE(fitted.cut, cut);
+    if (!cut) {
+        QCOMPARE(fitted.text, text);
+        return;
+    }
+    // It fits: every line one line high here, blank lines included.
+    QVERIFY2(fitted.text.count(QLatin1Char('\n')) + 1 <= roomLines, qPrintable(fitted.text));
+    for (const QString &paragraph : whole)
+        QVERIFY2(fitted.text.split(QStringLiteral("\n\n")).contains(paragraph), qPrintable(fitted.text));
+    // The lines kept come first and in order; the counts of the others add up.
+    const QStringList original = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression more(
+        QStringLiteral("^\\.\\.\\. (\\d+) more line(\\(s\\)|s)? under \"Show Details\\.\\.\\.\"\\.$"));
+    int at = 0;
+    int counted = 0;
+    int markers = 0;
+    for (const QString &line : fitted.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = more.match(line);
+        if (m.hasMatch()) {
+            counted += m.captured(1).toInt();
+            ++markers;
+            continue;
+        }
+        while (at < original.size() && original.at(at) != line)
+            ++at;
+        QVERIFY2(at < original.size(), qPrintable(line));
+        ++at;
+        ++counted;
+    }
+    QVERIFY(markers > 0);
+    QCOMPARE(counted, int(original.size()));
+    // A text that fits as it is stays whole.
+    QVERIFY(!gw::fitToHeight(fitted.text, metrics, width, room).cut);
+}
+
+QTEST_MAIN(TestMessages)
 #include "tst_messages.moc"

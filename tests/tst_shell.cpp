@@ -78,6 +78,7 @@ private Q_SLOTS:
     void wheelOverAnUnclickedBoxScrollsTheWindow();
     void folderCheck_data();
     void folderCheck();
+    void storedFolderWithoutTheGameIsChosenAgain();
     void gamePickerStoresChoiceAndKeepsOldOnCancel();
     void gamePickerRefusesFolderWithoutGame_data();
     void gamePickerRefusesFolderWithoutGame();
@@ -468,28 +469,44 @@ void TestShell::wheelOverAnUnclickedBoxScrollsTheWindow()
 void TestShell::folderCheck_data()
 {
     QTest::addColumn<QStringList>("folders"); // entries made in the extracted folder ("file:" = a plain file)
-    QTest::addColumn<bool>("gameSet");
-    QTest::addColumn<QStringList>("events");
+    // The stored game folder: "" none, "game" the game's folder, "no exe" a
+    // folder without MonsterHunterWorld.exe, "gone" a folder not there.
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QStringList>("events"); // %1: the stored game folder
 
     const QString dialog = QStringLiteral("dialog: Select MHW Folder");
     const auto msg = [](const QString &t) { return QStringLiteral("message: ") + t; };
-    QTest::newRow("pl and wp, game set") << QStringList{"pl", "wp"} << true << QStringList();
-    QTest::newRow("only wp") << QStringList{"wp"} << true << QStringList{msg(onlyWeapons)};
-    QTest::newRow("only pl") << QStringList{"pl"} << true << QStringList{msg(onlyArmors)};
-    QTest::newRow("empty") << QStringList() << true << QStringList{msg(emptyChunk)};
-    QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << true << QStringList{msg(emptyChunk)};
-    QTest::newRow("a file named pl is no armor folder") << QStringList{"file:pl", "wp"} << true
+    const QString chooseIt = QStringLiteral("\n\nGarbwright installs nothing until the Monster Hunter World folder "
+                                            "is chosen: choose the folder holding MonsterHunterWorld.exe in the next "
+                                            "window.");
+    const QString noExe = QStringLiteral("The stored game folder \"%1\" does not hold MonsterHunterWorld.exe, so it "
+                                         "is not the Monster Hunter World folder.")
+                          + chooseIt;
+    const QString gone =
+        QStringLiteral("The game folder \"%1\" does not exist. Choose the Monster Hunter World folder again.")
+        + chooseIt;
+    QTest::newRow("pl and wp, game set") << QStringList{"pl", "wp"} << "game" << QStringList();
+    QTest::newRow("only wp") << QStringList{"wp"} << "game" << QStringList{msg(onlyWeapons)};
+    QTest::newRow("only pl") << QStringList{"pl"} << "game" << QStringList{msg(onlyArmors)};
+    QTest::newRow("empty") << QStringList() << "game" << QStringList{msg(emptyChunk)};
+    QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << "game" << QStringList{msg(emptyChunk)};
+    QTest::newRow("a file named pl is no armor folder") << QStringList{"file:pl", "wp"} << "game"
                                                          << QStringList{msg(onlyWeapons)};
     QTest::newRow("game not set, extracted complete")
-        << QStringList{"pl", "wp"} << false << QStringList{msg(gameMessage), dialog};
+        << QStringList{"pl", "wp"} << "" << QStringList{msg(gameMessage), dialog};
     QTest::newRow("game not set, extracted empty")
-        << QStringList() << false << QStringList{msg(gameMessage), dialog, msg(emptyChunk)};
+        << QStringList() << "" << QStringList{msg(gameMessage), dialog, msg(emptyChunk)};
+    QTest::newRow("stored folder without the game") << QStringList{"pl", "wp"} << "no exe"
+                                                    << QStringList{msg(noExe), dialog};
+    QTest::newRow("stored folder without the game, extracted empty")
+        << QStringList() << "no exe" << QStringList{msg(noExe), dialog, msg(emptyChunk)};
+    QTest::newRow("stored folder gone") << QStringList{"pl", "wp"} << "gone" << QStringList{msg(gone), dialog};
 }
 
 void TestShell::folderCheck()
 {
     QFETCH(QStringList, folders);
-    QFETCH(bool, gameSet);
+    QFETCH(QString, game);
     QFETCH(QStringList, events);
 
     TestEnv env;
@@ -501,13 +518,47 @@ void TestShell::folderCheck()
     }
     Settings settings;
     settings.setExtractedFolder(env.extracted);
-    if (gameSet)
-        settings.setGameFolder(env.game);
+    QString stored = env.game;
+    if (game == QLatin1String("game"))
+        QVERIFY(writeFile(env.game + QStringLiteral("/MonsterHunterWorld.exe"), "game"));
+    else if (game == QLatin1String("gone"))
+        stored = env.root + QStringLiteral("/gone");
+    if (!game.isEmpty())
+        settings.setGameFolder(stored);
+    for (QString &event : events)
+        event.replace(QStringLiteral("%1"), QDir::toNativeSeparators(stored));
+    const QStringList before = entriesBelow(env.game);
 
     ModalAnswerer answerer;
     MainWindow w; // the check runs inside the constructor, before the window is shown
     QCOMPARE(answerer.events, events);
     QVERIFY(!w.isVisible());
+    // The picker was cancelled: the stored folder stays, with nothing written in it.
+    QCOMPARE(settings.gameFolder(), game.isEmpty() ? QString() : stored);
+    QCOMPARE(entriesBelow(env.game), before);
+}
+
+void TestShell::storedFolderWithoutTheGameIsChosenAgain()
+{
+    // At start the stored folder without the game is named and the picker
+    // opens; the game's folder chosen there is stored, and nothing is written
+    // into the other one.
+    TestEnv env;
+    env.setCompleteFolders();
+    const QString wrong = env.root + QStringLiteral("/not the game");
+    QVERIFY(QDir().mkpath(wrong));
+    Settings().setGameFolder(wrong);
+    ModalAnswerer answerer;
+    answerer.folderAnswers << env.game;
+    MainWindow w;
+    const WindowWidgets ui(&w);
+    QCOMPARE(answerer.dialogs, QStringList{"Select MHW Folder"});
+    QCOMPARE(answerer.messages.size(), 1);
+    const QString message = answerer.messages.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(wrong)), qPrintable(message));
+    QCOMPARE(Settings().gameFolder(), env.game);
+    QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(env.game));
+    QCOMPARE(entriesBelow(wrong), QStringList());
 }
 
 void TestShell::gamePickerStoresChoiceAndKeepsOldOnCancel()

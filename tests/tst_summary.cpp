@@ -118,6 +118,23 @@ void TestSummary::summary_data()
             + many(K::WriteFailed, GameMod, 2, denied, QString(), QStringLiteral("more")))
         << 10 << QStringList{"^Could not write 4 files", "^Could not keep copies of 2 files"} << true;
 
+    // Qt's words for a failed copy name the file's own path; the system's
+    // error is the same for all, so they make one line.
+    Problems named;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = GameMod + native(QStringLiteral("/file%1.mod3")).arg(i);
+        const QString kept = native(QStringLiteral("/games/Monster Hunter World/nativePC/.garbwright/backup/pl/"
+                                                   "f_equip/pl001_0000/body/mod/file%1.mod3"))
+                                 .arg(i);
+        named << one(K::KeepFailed, path,
+                     QStringLiteral("Cannot create %1 for output").arg(QDir::fromNativeSeparators(kept)), kept);
+    }
+    QTest::newRow("reasons naming their own file: one line")
+        << named << 10
+        << QStringList{QStringLiteral("^Could not keep copies of 3 files in .*mod \\(Cannot create \u2026 for "
+                                      "output\\)\\.")}
+        << true;
+
     Problems folders;
     for (int i = 0; i < 25; ++i)
         folders << many(K::RemoveFailed, GameMod + native(QStringLiteral("/sub%1")).arg(i), 2, denied);

@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTextEdit>
 
 // The window never reads the real home folder for Steam nor opens a browser
 // in the tests: both are set before any test runs.
@@ -69,6 +71,8 @@ void ModalAnswerer::clear()
     details.clear();
     titles.clear();
     widths.clear();
+    frames.clear();
+    detailsFrames.clear();
     formats.clear();
     questions.clear();
     dialogFolders.clear();
@@ -99,6 +103,26 @@ void ModalAnswerer::poll()
         details << box->detailedText();
         titles << box->windowTitle();
         widths << box->width();
+        frames << box->frameGeometry();
+        // The height with the details open, as a player opens them with
+        // "Show Details..."; the box is left as it was found.
+        QRect withDetails;
+        const auto *detailsField = box->findChild<QTextEdit *>();
+        if (!box->detailedText().isEmpty() && detailsField) {
+            QAbstractButton *toggle = nullptr;
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    toggle = button;
+            }
+            const bool open = detailsField->isVisible();
+            if (!open && toggle)
+                toggle->click();
+            if (detailsField->isVisible())
+                withDetails = box->frameGeometry();
+            if (!open && toggle)
+                toggle->click();
+        }
+        detailsFrames << withDetails;
         formats << box->textFormat();
         events << QStringLiteral("message: ") + box->text();
         box->done(QMessageBox::Ok);

@@ -28,6 +28,8 @@ public:
     QStringList details;       // the detailed text of each message
     QStringList titles;        // the window title of each message
     QList<int> widths;         // the width each message box was shown with
+    QList<QRect> frames;        // where each message box was shown, its frame included
+    QList<QRect> detailsFrames; // the same with its details open; null for a box without details
     QList<Qt::TextFormat> formats; // the text format each message was shown with
     QStringList questions;     // Yes/No question texts, in the order asked
     QList<QMessageBox::StandardButton> answers; // answers for the next questions
