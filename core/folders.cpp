@@ -4,16 +4,59 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace gw {
+
+FolderFinder::FolderFinder(const QString &base)
+    : base(base)
+{
+}
+
+std::optional<QString> FolderFinder::find(const QString &relative)
+{
+    if (base.isEmpty())
+        return std::nullopt;
+    const QString asWritten = relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
+    if (QFileInfo(asWritten).isDir())
+        return asWritten;
+    const QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString at = base;
+    if (!QFileInfo(at).isDir())
+        return std::nullopt;
+    for (const QString &name : names) {
+        const QString asAsked = at + QLatin1Char('/') + name;
+        if (QFileInfo(asAsked).isDir()) {
+            at = asAsked;
+            continue;
+        }
+        auto inside = listed.constFind(at);
+        if (inside == listed.constEnd())
+            inside = listed.insert(at, QDir(at).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                          QDir::Name));
+        const auto match = std::find_if(inside->cbegin(), inside->cend(), [&name](const QString &onDisk) {
+            return onDisk.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (match == inside->cend())
+            return std::nullopt;
+        at += QLatin1Char('/') + *match;
+    }
+    return at;
+}
+
+std::optional<QString> findFolder(const QString &base, const QString &relative)
+{
+    return FolderFinder(base).find(relative);
+}
 
 ExtractedContents checkExtractedFolder(const QString &folder)
 {
     ExtractedContents contents;
     if (folder.isEmpty())
         return contents;
-    const QDir dir(folder);
-    contents.armors = QFileInfo(dir.filePath(QStringLiteral("pl"))).isDir();
-    contents.weapons = QFileInfo(dir.filePath(QStringLiteral("wp"))).isDir();
+    FolderFinder finder(folder);
+    contents.armors = finder.find(QStringLiteral("pl")).has_value();
+    contents.weapons = finder.find(QStringLiteral("wp")).has_value();
     return contents;
 }
 

@@ -3,14 +3,38 @@
 
 #include "core/result.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace gw {
 
+// Finds folders below `base` as the game's file system finds them: each name
+// without regard to case ("PL/F_EQUIP" is "pl/f_equip"). A name spelled as
+// asked is taken first; otherwise the first folder, by name, that differs
+// from it only in case. Listings are kept, so that one finder answers many
+// questions about one tree quickly; make a new one when the tree changes.
+class FolderFinder
+{
+public:
+    explicit FolderFinder(const QString &base);
+
+    // The folder `relative` ("/"-separated; "" is `base` itself) with its
+    // names as they are on disk, or nothing when there is none.
+    std::optional<QString> find(const QString &relative);
+
+private:
+    QString base;
+    QHash<QString, QStringList> listed; // folder -> the folders in it
+};
+
+// The same, for one question.
+std::optional<QString> findFolder(const QString &base, const QString &relative);
+
 // What an extracted chunk folder holds: the game's "pl" (armor) and "wp"
-// (weapon) folders, side by side.
+// (weapon) folders, side by side, in either case.
 struct ExtractedContents
 {
     bool armors = false;

@@ -477,7 +477,9 @@ void TestShell::folderCheck_data()
     QTest::newRow("only wp") << QStringList{"wp"} << true << QStringList{msg(onlyWeapons)};
     QTest::newRow("only pl") << QStringList{"pl"} << true << QStringList{msg(onlyArmors)};
     QTest::newRow("empty") << QStringList() << true << QStringList{msg(emptyChunk)};
-    QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << true << QStringList{msg(emptyChunk)};
+    // The game finds "PL" and "WP" as "pl" and "wp", and so does the check.
+    QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << true << QStringList();
+    QTest::newRow("upper-case Pl only") << QStringList{"Pl"} << true << QStringList{msg(onlyArmors)};
     QTest::newRow("a file named pl is no armor folder") << QStringList{"file:pl", "wp"} << true
                                                          << QStringList{msg(onlyWeapons)};
     QTest::newRow("game not set, extracted complete")
