@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace gw {
 
 FolderFinder::FolderFinder(const QString &base)
@@ -20,28 +18,35 @@ std::optional<QString> FolderFinder::find(const QString &relative)
     const QString asWritten = relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
     if (QFileInfo(asWritten).isDir())
         return asWritten;
-    const QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString at = base;
-    if (!QFileInfo(at).isDir())
+    if (!QFileInfo(base).isDir())
         return std::nullopt;
-    for (const QString &name : names) {
-        const QString asAsked = at + QLatin1Char('/') + name;
-        if (QFileInfo(asAsked).isDir()) {
-            at = asAsked;
-            continue;
-        }
-        auto inside = listed.constFind(at);
-        if (inside == listed.constEnd())
-            inside = listed.insert(at, QDir(at).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                          QDir::Name));
-        const auto match = std::find_if(inside->cbegin(), inside->cend(), [&name](const QString &onDisk) {
-            return onDisk.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (match == inside->cend())
-            return std::nullopt;
-        at += QLatin1Char('/') + *match;
+    return findFrom(base, relative.split(QLatin1Char('/'), Qt::SkipEmptyParts), 0);
+}
+
+// Where a system tells case apart, one tree may hold both "pl" and "PL" (data
+// extracted twice, by different tools): each spelling is tried in turn.
+std::optional<QString> FolderFinder::findFrom(const QString &at, const QStringList &names, int index)
+{
+    if (index == names.size())
+        return at;
+    const QString &name = names.at(index);
+    const QString asAsked = at + QLatin1Char('/') + name;
+    if (QFileInfo(asAsked).isDir()) {
+        if (std::optional<QString> found = findFrom(asAsked, names, index + 1))
+            return found;
     }
-    return at;
+    auto inside = listed.constFind(at);
+    if (inside == listed.constEnd())
+        inside = listed.insert(at, QDir(at).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name));
+    // A copy: the recursion below may add listings, which can move the ones held.
+    const QStringList folders = inside.value();
+    for (const QString &onDisk : folders) {
+        if (onDisk == name || onDisk.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (std::optional<QString> found = findFrom(at + QLatin1Char('/') + onDisk, names, index + 1))
+            return found;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> findFolder(const QString &base, const QString &relative)

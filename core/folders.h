@@ -13,9 +13,10 @@ namespace gw {
 
 // Finds folders below `base` as the game's file system finds them: each name
 // without regard to case ("PL/F_EQUIP" is "pl/f_equip"). A name spelled as
-// asked is taken first; otherwise the first folder, by name, that differs
-// from it only in case. Listings are kept, so that one finder answers many
-// questions about one tree quickly; make a new one when the tree changes.
+// asked is taken first, then those that differ from it only in case, by
+// name; the first spelling under which the whole path is there wins.
+// Listings are kept, so that one finder answers many questions about one
+// tree quickly; make a new one when the tree changes.
 class FolderFinder
 {
 public:
@@ -26,6 +27,8 @@ public:
     std::optional<QString> find(const QString &relative);
 
 private:
+    std::optional<QString> findFrom(const QString &at, const QStringList &names, int index);
+
     QString base;
     QHash<QString, QStringList> listed; // folder -> the folders in it
 };

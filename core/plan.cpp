@@ -21,15 +21,12 @@ namespace gw {
 
 namespace {
 
-// Whether two names are the same entry: without regard to case on the file
-// systems Windows and macOS use by default.
+// Whether two names are the same entry to the game, whose file system does
+// not tell case apart: the same on every system, so that a look that would
+// lose a file in the game is refused on Linux too.
 QString nameKey(const QString &name)
 {
-#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     return name.toCaseFolded();
-#else
-    return name;
-#endif
 }
 
 QString below(const QString &relative, const QString &name)

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void installs_data();
     void installs();
     void foldersFoundInEitherCase();
+    void namesMeetingInOtherCaseCollide();
 };
 
 void TestLetterCase::installs_data()
@@ -249,6 +250,25 @@ void TestLetterCase::foldersFoundInEitherCase()
     const gw::LookSource modHead = gw::armorPieceSource(QString(), mods, true, *shiny, gw::Piece::Head);
     QVERIFY(modHead.found);
     QCOMPARE(modHead.path, env.app + QStringLiteral("/mods/Shiny/HEAD"));
+}
+
+// Two files of a look whose new names differ only in case are one file to
+// the game: the second is refused as a collision on every system, not
+// installed beside the first where the system tells case apart.
+void TestLetterCase::namesMeetingInOtherCaseCollide()
+{
+    TestEnv env;
+    QVERIFY(env.ok());
+    const QString look = env.root + QStringLiteral("/look");
+    QVERIFY(writeTree(look, {"mod/f_helm004_0000.mod3=already the target's", "mod/F_HELM068_0002.MOD3=look"}));
+    const gw::InstallPlan plan = gw::planInstall(
+        {look, QStringLiteral("pl/f_equip/pl004_0000/helm"),
+         gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false)});
+    QCOMPARE(plan.result.problems.size(), 1);
+    const gw::Problem &p = plan.result.problems.first();
+    QCOMPARE(p.kind, gw::ProblemKind::RenameCollision);
+    QCOMPARE(p.path, QDir::toNativeSeparators(look + QStringLiteral("/mod/F_HELM068_0002.MOD3")));
+    QCOMPARE(p.other, QStringLiteral("F_HELM004_0000.MOD3"));
 }
 
 QTEST_GUILESS_MAIN(TestLetterCase)
