@@ -37,15 +37,11 @@ bool writeTree(const QString &root, const QStringList &lines)
     return true;
 }
 
-// The files below nativePC, the record's own folder left out.
-QStringList installedFiles(const QString &nativePc)
+// Whether `path` is the folder `onDisk`: where the system tells case apart,
+// spelled as on disk; elsewhere any spelling names it.
+bool isFolder(const QString &path, const QString &onDisk)
 {
-    QStringList files;
-    for (const QString &entry : entriesBelow(nativePc)) {
-        if (!entry.endsWith(QLatin1Char('/')) && !entry.startsWith(gw::recordFolderName() + QLatin1Char('/')))
-            files << entry;
-    }
-    return files;
+    return QFileInfo(path).isDir() && path.compare(onDisk, Qt::CaseInsensitive) == 0;
 }
 
 const gw::WeaponEntry *weaponByFileId(const gw::WeaponCatalogue &catalogue, const QString &fileId)
@@ -75,7 +71,7 @@ void TestLetterCase::installs_data()
     // `tree` is below the test's root ("extracted/..." or "app/mods/...").
     // An armor look is "set:<name>" or "mod:<folder>" onto the worn set, for
     // the piece `piece`; a weapon look is a file identifier onto another
-    // (`piece` -1). `expected` is below nativePC; `leftOut` holds file names.
+    // (`piece` -1). `expected` is below nativePC, "path=content"; `leftOut` holds file names.
     QTest::addColumn<QStringList>("tree");
     QTest::addColumn<QString>("look");
     QTest::addColumn<QString>("worn");
@@ -96,42 +92,42 @@ void TestLetterCase::installs_data()
     // Greatsword 07 is two001, which has no companion.
     QTest::newRow("upper-case weapon files across types")
         << QStringList{"extracted/wp/bow/bow002/mod/BOW002.MOD3=bow", "extracted/wp/bow/bow002/mod/YA002.MOD3=arrow"}
-        << "bow002" << "two001" << noPiece << true << false << QStringList{"wp/two/two001/mod/two001.MOD3"}
+        << "bow002" << "two001" << noPiece << true << false << QStringList{"wp/two/two001/mod/two001.MOD3=bow"}
         << QStringList{"YA002.MOD3"};
     QTest::newRow("mixed-case companion renamed")
         << QStringList{"extracted/wp/bow/bow002/mod/Bow002_BML.TEX=bow", "extracted/wp/bow/bow002/mod/YA002.mrl3=arrow"}
         << "bow002" << "bow005" << noPiece << true << false
-        << QStringList{"wp/bow/bow005/mod/bow005_BML.TEX", "wp/bow/bow005/mod/ya005.mrl3"} << QStringList();
+        << QStringList{"wp/bow/bow005/mod/bow005_BML.TEX=bow", "wp/bow/bow005/mod/ya005.mrl3=arrow"} << QStringList();
     QTest::newRow("upper-case extracted folders and part")
         << QStringList{"extracted/WP/TWO/PARTS/OP_TWO003/MOD/OP_TWO003_0000.TEX=part"} << "op_two003" << "op_two007"
-        << noPiece << true << false << QStringList{"wp/two/parts/op_two007/mod/op_two007_0000.TEX"} << QStringList();
+        << noPiece << true << false << QStringList{"wp/two/parts/op_two007/mod/op_two007_0000.TEX=part"} << QStringList();
 
     QTest::newRow("armor subfolder MOD")
         << QStringList{"extracted/pl/f_equip/pl005_0000/arm/MOD/f_arm005_0000.mod3=model",
                        "extracted/pl/f_equip/pl005_0000/arm/Sound/f_arm005_0000_se.nsnd=sound",
                        "extracted/pl/f_equip/pl005_0000/arm/TEX/f_arm005_0000_BML.tex=texture"}
         << kestodon << kirin << arm << true << false
-        << QStringList{"pl/f_equip/pl035_0010/arm/MOD/f_arm035_0010.mod3",
-                       "pl/f_equip/pl035_0010/arm/Sound/f_arm035_0000_se.nsnd",
-                       "pl/f_equip/pl035_0010/arm/TEX/f_arm005_0000_BML.tex"}
+        << QStringList{"pl/f_equip/pl035_0010/arm/MOD/f_arm035_0010.mod3=model",
+                       "pl/f_equip/pl035_0010/arm/Sound/f_arm035_0000_se.nsnd=sound",
+                       "pl/f_equip/pl035_0010/arm/TEX/f_arm005_0000_BML.tex=texture"}
         << QStringList();
     QTest::newRow("upper-case gender prefix swapped")
         << QStringList{"extracted/pl/f_equip/pl004_0000/body/mod/F_BODY004_0000.MOD3=model",
                        "extracted/pl/f_equip/pl004_0000/body/mod/f_body004_0000.mrl3=material"}
         << alloy << kirin << body << true << true
-        << QStringList{"pl/m_equip/pl035_0010/body/mod/M_BODY035_0010.MOD3",
-                       "pl/m_equip/pl035_0010/body/mod/m_body035_0010.mrl3"}
+        << QStringList{"pl/m_equip/pl035_0010/body/mod/M_BODY035_0010.MOD3=model",
+                       "pl/m_equip/pl035_0010/body/mod/m_body035_0010.mrl3=material"}
         << QStringList();
     QTest::newRow("male look swapped to female, upper case")
         << QStringList{"extracted/pl/m_equip/pl004_0000/body/mod/M_BODY004_0000.MOD3=model"} << alloy << kirin
-        << body << false << true << QStringList{"pl/f_equip/pl035_0010/body/mod/F_BODY035_0010.MOD3"} << QStringList();
+        << body << false << true << QStringList{"pl/f_equip/pl035_0010/body/mod/F_BODY035_0010.MOD3=model"} << QStringList();
     QTest::newRow("upper-case extracted folders")
         << QStringList{"extracted/PL/F_EQUIP/PL004_0000/HELM/MOD/F_HELM004_0000.MOD3=model"} << alloy << kirin
-        << head << true << false << QStringList{"pl/f_equip/pl035_0010/helm/MOD/F_HELM035_0010.MOD3"}
+        << head << true << false << QStringList{"pl/f_equip/pl035_0010/helm/MOD/F_HELM035_0010.MOD3=model"}
         << QStringList();
     QTest::newRow("mod piece folder in other case")
         << QStringList{"app/mods/Shiny/Head/Mod/f_helm123_0000.mod3=mod model"} << "mod:Shiny" << kirin << head << true
-        << false << QStringList{"pl/f_equip/pl035_0010/helm/Mod/f_helm035_0010.mod3"} << QStringList();
+        << false << QStringList{"pl/f_equip/pl035_0010/helm/Mod/f_helm035_0010.mod3=mod model"} << QStringList();
 }
 
 void TestLetterCase::installs()
@@ -152,7 +148,6 @@ void TestLetterCase::installs()
     const QString mods = gw::applicationFolder() + QStringLiteral("/mods/");
 
     std::optional<gw::LookInstall> install;
-    QString lookFolder; // where the look's files are expected to come from
     if (piece >= 0) {
         const gw::ArmorCatalogue catalogue = gw::ArmorCatalogue::build(mods);
         const gw::ArmorEntry *desired = catalogue.find(look);
@@ -172,8 +167,7 @@ void TestLetterCase::installs()
         QVERIFY2(source.found, qPrintable(source.path));
         install = gw::weaponInstall(source.path, *desired, *target, desired->part);
     }
-    lookFolder = install->source;
-
+    const QString lookFolder = install->source; // left-out files are named where they are
     const gw::InstallPlan plan = gw::planInstalls({*install}).constFirst();
     QVERIFY2(plan.ok(), qPrintable(problemsText(plan.result)));
     QStringList leftOutNames;
@@ -185,15 +179,10 @@ void TestLetterCase::installs()
 
     const gw::Result result = gw::installPlans({plan}, nativePc).constFirst();
     QVERIFY2(result.ok(), qPrintable(problemsText(result)));
-    QCOMPARE(installedFiles(nativePc), expected);
-    // Each installed file holds the look's file it was named from.
-    for (const QString &relative : expected) {
-        const auto from = std::find_if(plan.files.cbegin(), plan.files.cend(), [&](const gw::InstallFile &f) {
-            return install->target + QLatin1Char('/') + f.relative == relative;
-        });
-        QVERIFY2(from != plan.files.cend(), qPrintable(relative));
-        QCOMPARE(readFile(nativePc + QLatin1Char('/') + relative), readFile(from->source));
-    }
+    QMap<QString, QByteArray> wanted;
+    for (const QString &line : expected)
+        wanted.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toUtf8());
+    QCOMPARE(filesBelow(nativePc, gw::recordFolderName()), wanted);
 }
 
 // The start-up check of the extracted folder, the marks on looks missing
@@ -221,13 +210,14 @@ void TestLetterCase::foldersFoundInEitherCase()
     gw::FolderFinder finder(env.extracted);
     const gw::LookSource female = gw::armorModelSource(finder, env.extracted, true, *alloy);
     QVERIFY(female.found);
-    QCOMPARE(female.path, env.extracted + QStringLiteral("/PL/F_EQUIP/PL004_0000"));
+    QVERIFY2(isFolder(female.path, env.extracted + QStringLiteral("/PL/F_EQUIP/PL004_0000")), qPrintable(female.path));
     const gw::LookSource male = gw::armorModelSource(finder, env.extracted, false, *alloy);
     QVERIFY(!male.found);
     QCOMPARE(male.path, env.extracted + QStringLiteral("/pl/m_equip/pl004_0000"));
     const gw::LookSource helm = gw::armorPieceSource(env.extracted, mods, true, *alloy, gw::Piece::Head);
     QVERIFY(helm.found);
-    QCOMPARE(helm.path, env.extracted + QStringLiteral("/PL/F_EQUIP/PL004_0000/Helm"));
+    QVERIFY2(isFolder(helm.path, env.extracted + QStringLiteral("/PL/F_EQUIP/PL004_0000/Helm")),
+             qPrintable(helm.path));
     QVERIFY(!gw::armorPieceSource(env.extracted, mods, true, *alloy, gw::Piece::Arm).found);
 
     const gw::WeaponCatalogue weapons = gw::WeaponCatalogue::build();
@@ -237,7 +227,8 @@ void TestLetterCase::foldersFoundInEitherCase()
     gw::FolderFinder weaponFinder(env.extracted);
     const gw::LookSource bowSource = gw::weaponSource(weaponFinder, env.extracted, *bow);
     QVERIFY(bowSource.found);
-    QCOMPARE(bowSource.path, env.extracted + QStringLiteral("/Wp/BOW/Bow002/MOD"));
+    QVERIFY2(isFolder(bowSource.path, env.extracted + QStringLiteral("/Wp/BOW/Bow002/MOD")),
+             qPrintable(bowSource.path));
     const gw::LookSource missing = gw::weaponSource(weaponFinder, env.extracted, *otherBow);
     QVERIFY(!missing.found);
     QCOMPARE(missing.path, env.extracted + QStringLiteral("/wp/bow/bow003/mod"));
@@ -249,7 +240,7 @@ void TestLetterCase::foldersFoundInEitherCase()
     QVERIFY(!shiny->hasPiece(gw::Piece::Leg));
     const gw::LookSource modHead = gw::armorPieceSource(QString(), mods, true, *shiny, gw::Piece::Head);
     QVERIFY(modHead.found);
-    QCOMPARE(modHead.path, env.app + QStringLiteral("/mods/Shiny/HEAD"));
+    QVERIFY2(isFolder(modHead.path, env.app + QStringLiteral("/mods/Shiny/HEAD")), qPrintable(modHead.path));
 }
 
 // Two files of a look whose new names differ only in case are one file to
