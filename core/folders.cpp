@@ -49,11 +49,6 @@ std::optional<QString> FolderFinder::findFrom(const QString &at, const QStringLi
     return std::nullopt;
 }
 
-std::optional<QString> findFolder(const QString &base, const QString &relative)
-{
-    return FolderFinder(base).find(relative);
-}
-
 ExtractedContents checkExtractedFolder(const QString &folder)
 {
     ExtractedContents contents;

@@ -33,9 +33,6 @@ private:
     QHash<QString, QStringList> listed; // folder -> the folders in it
 };
 
-// The same, for one question.
-std::optional<QString> findFolder(const QString &base, const QString &relative);
-
 // What an extracted chunk folder holds: the game's "pl" (armor) and "wp"
 // (weapon) folders, side by side, in either case.
 struct ExtractedContents
