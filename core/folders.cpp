@@ -6,14 +6,57 @@
 
 namespace gw {
 
+FolderFinder::FolderFinder(const QString &base)
+    : base(base)
+{
+}
+
+std::optional<QString> FolderFinder::find(const QString &relative)
+{
+    if (base.isEmpty())
+        return std::nullopt;
+    const QString asWritten = relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
+    if (QFileInfo(asWritten).isDir())
+        return asWritten;
+    if (!QFileInfo(base).isDir())
+        return std::nullopt;
+    return findFrom(base, relative.split(QLatin1Char('/'), Qt::SkipEmptyParts), 0);
+}
+
+// Where a system tells case apart, one tree may hold both "pl" and "PL" (data
+// extracted twice, by different tools): each spelling is tried in turn.
+std::optional<QString> FolderFinder::findFrom(const QString &at, const QStringList &names, int index)
+{
+    if (index == names.size())
+        return at;
+    const QString &name = names.at(index);
+    const QString asAsked = at + QLatin1Char('/') + name;
+    if (QFileInfo(asAsked).isDir()) {
+        if (std::optional<QString> found = findFrom(asAsked, names, index + 1))
+            return found;
+    }
+    auto inside = listed.constFind(at);
+    if (inside == listed.constEnd())
+        inside = listed.insert(at, QDir(at).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name));
+    // A copy: the recursion below may add listings, which can move the ones held.
+    const QStringList folders = inside.value();
+    for (const QString &onDisk : folders) {
+        if (onDisk == name || onDisk.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (std::optional<QString> found = findFrom(at + QLatin1Char('/') + onDisk, names, index + 1))
+            return found;
+    }
+    return std::nullopt;
+}
+
 ExtractedContents checkExtractedFolder(const QString &folder)
 {
     ExtractedContents contents;
     if (folder.isEmpty())
         return contents;
-    const QDir dir(folder);
-    contents.armors = QFileInfo(dir.filePath(QStringLiteral("pl"))).isDir();
-    contents.weapons = QFileInfo(dir.filePath(QStringLiteral("wp"))).isDir();
+    FolderFinder finder(folder);
+    contents.armors = finder.find(QStringLiteral("pl")).has_value();
+    contents.weapons = finder.find(QStringLiteral("wp")).has_value();
     return contents;
 }
 

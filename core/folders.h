@@ -3,14 +3,38 @@
 
 #include "core/result.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace gw {
 
+// Finds folders below `base` as the game's file system finds them: each name
+// without regard to case ("PL/F_EQUIP" is "pl/f_equip"). A name spelled as
+// asked is taken first, then those that differ from it only in case, by
+// name; the first spelling under which the whole path is there wins.
+// Listings are kept, so that one finder answers many questions about one
+// tree quickly; make a new one when the tree changes.
+class FolderFinder
+{
+public:
+    explicit FolderFinder(const QString &base);
+
+    // The folder `relative` ("/"-separated; "" is `base` itself) with its
+    // names as they are on disk, or nothing when there is none.
+    std::optional<QString> find(const QString &relative);
+
+private:
+    std::optional<QString> findFrom(const QString &at, const QStringList &names, int index);
+
+    QString base;
+    QHash<QString, QStringList> listed; // folder -> the folders in it
+};
+
 // What an extracted chunk folder holds: the game's "pl" (armor) and "wp"
-// (weapon) folders, side by side.
+// (weapon) folders, side by side, in either case.
 struct ExtractedContents
 {
     bool armors = false;

@@ -1,12 +1,12 @@
 #include "core/model.h"
 
 #include "core/armortable.h"
+#include "core/folders.h"
 #include "core/naming.h"
 #include "core/weapontable.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -122,9 +122,10 @@ ArmorCatalogue ArmorCatalogue::build(const QString &modsFolder)
             e.name = folder;
             e.untranslatedName = folder;
             e.modFolder = folder;
-            const QString base = QDir(modsFolder).absoluteFilePath(folder) + QLatin1Char('/');
+            // A mod's piece folders are found in either case ("Head" is "head").
+            FolderFinder pieces(QDir(modsFolder).absoluteFilePath(folder));
             for (int p = 0; p < PieceCount; ++p) {
-                e.has[p] = QFileInfo(base + QLatin1String(kPieces[p].modFolder)).isDir();
+                e.has[p] = pieces.find(QLatin1String(kPieces[p].modFolder)).has_value();
                 e.pieceNames[p] = folder + QLatin1String(kModPieceSuffix[p]);
                 e.untranslatedPieceNames[p] = e.pieceNames[p];
             }

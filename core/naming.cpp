@@ -85,31 +85,36 @@ RenameRule RenameRule::weaponPart(const QString &desiredId, const QString &targe
 
 std::optional<QString> RenameRule::renamed(const QString &folder, const QString &name) const
 {
+    // Names are compared as the game's file system compares them: without
+    // regard to case. What is written keeps the case of the look's name,
+    // except the target's identifiers, which are written as given.
     if (ruleKind == Kind::ArmorPiece) {
         QStringList parts = name.split(QLatin1Char('_'), Qt::KeepEmptyParts);
         if (parts.size() < 2)
             return name;
         parts[1] = replaceDigitRuns(parts.at(1), 3, id);
-        if (folder == QLatin1String("mod") && parts.size() > 2)
+        if (folder.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0 && parts.size() > 2)
             parts[2] = replaceDigitRuns(parts.at(2), 4, variant);
-        // Only the identifier's gender prefix changes ("f_body004" <-> "m_body004").
-        if (swapGender) {
-            if (parts.at(0) == QLatin1String("f"))
-                parts[0] = QStringLiteral("m");
-            else if (parts.at(0) == QLatin1String("m"))
-                parts[0] = QStringLiteral("f");
+        // Only the identifier's gender prefix changes ("f_body004" <-> "m_body004",
+        // "F_BODY004" <-> "M_BODY004").
+        if (swapGender && parts.at(0).size() == 1) {
+            const QChar g = parts.at(0).at(0);
+            if (g == QLatin1Char('f') || g == QLatin1Char('m'))
+                parts[0] = g == QLatin1Char('f') ? QStringLiteral("m") : QStringLiteral("f");
+            else if (g == QLatin1Char('F') || g == QLatin1Char('M'))
+                parts[0] = g == QLatin1Char('F') ? QStringLiteral("M") : QStringLiteral("F");
         }
         return parts.join(QLatin1Char('_'));
     }
 
     // Weapons: the look's own identifier, else its companion's. A name with
     // both is renamed for the own identifier only.
-    if (!desiredId.isEmpty() && name.contains(desiredId))
-        return QString(name).replace(desiredId, targetId);
-    if (!desiredCompanion.isEmpty() && name.contains(desiredCompanion)) {
+    if (!desiredId.isEmpty() && name.contains(desiredId, Qt::CaseInsensitive))
+        return QString(name).replace(desiredId, targetId, Qt::CaseInsensitive);
+    if (!desiredCompanion.isEmpty() && name.contains(desiredCompanion, Qt::CaseInsensitive)) {
         if (targetCompanion.isEmpty())
             return std::nullopt; // the worn item has no place for the companion's files
-        return QString(name).replace(desiredCompanion, targetCompanion);
+        return QString(name).replace(desiredCompanion, targetCompanion, Qt::CaseInsensitive);
     }
     return name;
 }

@@ -16,6 +16,9 @@ QString formatVariant(int n);
 // One rule for every kind of look; it renames the entries directly inside its
 // folders (`folders`, relative to the look's folder; "" is the look's folder
 // itself) and leaves everything deeper, and every other entry, as it is.
+// Folders, identifiers and gender prefixes are matched without regard to
+// case, as the game's file system matches names; a new name takes the
+// target's identifiers as given and keeps the case of the rest.
 class RenameRule
 {
 public:
@@ -24,7 +27,8 @@ public:
     // An armor piece: entries of "mod" and "sound". The name is read as parts
     // split at "_": every run of three digits in part 1 becomes `id`; in "mod"
     // every run of four digits in part 2 becomes `variant`. With `swapGender`
-    // a leading gender prefix ("f" or "m", part 0) becomes the other gender's.
+    // a leading gender prefix ("f" or "m", part 0) becomes the other gender's,
+    // in the same case.
     static RenameRule armorPiece(const QString &id, const QString &variant, bool swapGender);
 
     // A weapon model: entries of the look's folder (its "mod"). `desiredId`

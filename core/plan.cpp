@@ -25,15 +25,12 @@ namespace gw {
 
 namespace {
 
-// Whether two names are the same entry: without regard to case on the file
-// systems Windows and macOS use by default.
+// Whether two names are the same entry to the game, whose file system does
+// not tell case apart: the same on every system, so that a look that would
+// lose a file in the game is refused on Linux too.
 QString nameKey(const QString &name)
 {
-#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     return name.toCaseFolded();
-#else
-    return name;
-#endif
 }
 
 QString below(const QString &relative, const QString &name)
@@ -133,14 +130,15 @@ private:
     QStringList &skippedLinks;
 };
 
-// Renames the entries directly inside the renamed folder `folder` ("" for
-// the look's folder itself) one after the other, in the order the walk
-// listed them: a rename onto a name already there fails and the entry keeps
-// its name. A left-out entry goes with everything below it; a renamed folder
-// takes its content along.
-void renameIn(QList<Walked> &entries, const QString &folder, const RenameRule &rule, Result &result)
+// Renames the entries directly inside the folder `onDisk` (the rule's folder
+// `folder` as the look spells it; "" for the look's folder itself) one after
+// the other, in the order the walk listed them: a rename onto a name already
+// there fails and the entry keeps its name. A left-out entry goes with
+// everything below it; a renamed folder takes its content along.
+void renameInFolder(QList<Walked> &entries, const QString &onDisk, const QString &folder, const RenameRule &rule,
+                    Result &result)
 {
-    const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+    const QString prefix = onDisk.isEmpty() ? QString() : onDisk + QLatin1Char('/');
     QStringList names;
     QSet<QString> present;
     for (const Walked &entry : std::as_const(entries)) {
@@ -196,6 +194,24 @@ void renameIn(QList<Walked> &entries, const QString &folder, const RenameRule &r
         kept.append(entry);
     }
     entries = kept;
+}
+
+// Renames in the rule's folder `folder`, found as the game finds it: without
+// regard to case ("MOD" is the rule's "mod"). Where a system that tells case
+// apart holds several spellings, each is renamed on its own.
+void renameIn(QList<Walked> &entries, const QString &folder, const RenameRule &rule, Result &result)
+{
+    if (folder.isEmpty()) {
+        renameInFolder(entries, QString(), folder, rule, result);
+        return;
+    }
+    QStringList spellings;
+    for (const Walked &entry : std::as_const(entries)) {
+        if (entry.folder && entry.relative.compare(folder, Qt::CaseInsensitive) == 0)
+            spellings << entry.relative;
+    }
+    for (const QString &onDisk : std::as_const(spellings))
+        renameInFolder(entries, onDisk, folder, rule, result);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "gui/armorpage.h"
 
 #include "core/appfolder.h"
+#include "core/looks.h"
 #include "gui/messages.h"
 #include "ui_armorpage.h"
 
@@ -186,6 +187,7 @@ void ArmorPage::setListKind(gw::ArmorKind listKind)
 void ArmorPage::refillList()
 {
     ui->listWidgetArmors->clear();
+    gw::FolderFinder finder(extracted);
     for (const ArmorEntry &entry : armors.entries()) {
         if (entry.kind != kind)
             continue;
@@ -194,14 +196,13 @@ void ArmorPage::refillList()
         // A built-in look whose folder is in neither gender's data cannot be
         // installed: greyed, with the folder it needs.
         if (!entry.isMod() && !extracted.isEmpty()) {
-            const QString female = extracted + QStringLiteral("/pl/f_equip/") + entry.modelFolderName();
-            const QString male = extracted + QStringLiteral("/pl/m_equip/") + entry.modelFolderName();
-            if (!QFileInfo(female).isDir() && !QFileInfo(male).isDir()) {
+            const gw::LookSource female = gw::armorModelSource(finder, extracted, true, entry);
+            if (!female.found && !gw::armorModelSource(finder, extracted, false, entry).found) {
                 item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
                 item->setToolTip(QCoreApplication::translate(
                                      "MainWindow", "Not in your extracted data: %1 is missing. Extract the armor "
                                                    "chunk that holds it to use this look.")
-                                     .arg(QDir::toNativeSeparators(female)));
+                                     .arg(QDir::toNativeSeparators(female.path)));
                 item->setData(Qt::UserRole + 1, true);
             }
         }

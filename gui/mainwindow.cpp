@@ -2,6 +2,7 @@
 
 #include "core/appfolder.h"
 #include "core/folders.h"
+#include "core/looks.h"
 #include "core/model.h"
 #include "core/pipeline.h"
 #include "core/record.h"
@@ -990,8 +991,6 @@ void MainWindow::transmogArmor()
     const QString mods = gw::applicationFolder() + QStringLiteral("/mods/");
     // The look comes from the chosen gender's data; with the swap it goes to the other gender's folder.
     const bool swap = armors->swapGender();
-    const QString sourceGender = armors->female() ? QStringLiteral("f") : QStringLiteral("m");
-    const QString targetGender = armors->female() != swap ? QStringLiteral("f") : QStringLiteral("m");
 
     QStringList failures;
     QStringList details; // every file behind the failures, when the lines above do not name them all
@@ -1027,30 +1026,18 @@ void MainWindow::transmogArmor()
             continue;
         }
 
-        QString source;
-        if (look->isMod()) {
-            source = mods + look->modFolder + QLatin1Char('/') + QLatin1String(info.modFolder);
-            if (!QFileInfo(source).isDir()) {
+        const gw::LookSource source = gw::armorPieceSource(extracted, mods, armors->female(), *look, info.piece);
+        if (!source.found) {
+            if (look->isMod())
                 failures << tr("%1: the mod \"%2\" has no \"%3\" folder. Choose another look for this piece.")
                                 .arg(label, look->modFolder, QLatin1String(info.modFolder));
-                continue;
-            }
-        } else {
-            source = extracted + QStringLiteral("/pl/") + sourceGender + QStringLiteral("_equip/")
-                     + look->modelFolderName() + QLatin1Char('/') + QLatin1String(info.gameFolder);
-            if (!QFileInfo(source).isDir()) {
+            else
                 failures << tr("%1: the look is missing from the extracted data (%2 not found). Extract the armor "
                                "chunk that holds it, or choose another look.")
-                                .arg(label, QDir::toNativeSeparators(source));
-                continue;
-            }
+                                .arg(label, QDir::toNativeSeparators(source.path));
+            continue;
         }
-
-        const QString target = QStringLiteral("pl/") + targetGender + QStringLiteral("_equip/")
-                               + worn->modelFolderName() + QLatin1Char('/') + QLatin1String(info.gameFolder);
-        looks << gw::LookInstall{source, target,
-                                 gw::RenameRule::armorPiece(worn->idText(), worn->variantText(), swap), look->key,
-                                 look->untranslatedName};
+        looks << gw::armorPieceInstall(source.path, *look, *worn, info.piece, armors->female(), swap);
         chosen << Planned{label, tr("%1: %2 → %3")
                                      .arg(label, look->hasPiece(info.piece) ? look->pieceName(info.piece) : look->name,
                                           worn->pieceName(info.piece))};
@@ -1203,10 +1190,10 @@ void MainWindow::transmogWeapon(bool part)
     if (extracted.isEmpty())
         return;
 
-    const QString source = extracted + QStringLiteral("/wp") + desired.folder + QStringLiteral("mod");
-    if (!QFileInfo(source).isDir()) {
+    const gw::LookSource source = gw::weaponSource(extracted, desired);
+    if (!source.found) {
         showMessage(tr("\"%1\" (%2) is missing from the extracted data: %3 was not found.")
-                        .arg(desired.name, desired.fileId, QDir::toNativeSeparators(source))
+                        .arg(desired.name, desired.fileId, QDir::toNativeSeparators(source.path))
                     + gap
                     + tr("Extract the weapon chunk that holds it into your extracted chunk folder, or choose "
                          "another look. Nothing was installed."));
@@ -1214,11 +1201,7 @@ void MainWindow::transmogWeapon(bool part)
     }
 
     gw::WaitCursor wait;
-    const gw::RenameRule rule = part
-        ? gw::RenameRule::weaponPart(desired.fileId, target.fileId, desired.companionId(), target.companionId())
-        : gw::RenameRule::weaponModel(desired.fileId, target.fileId, desired.companionId(), target.companionId());
-    const gw::InstallPlan plan = gw::planInstall(
-        {source, QStringLiteral("wp") + target.folder + QStringLiteral("mod"), rule, desired.key, desired.untranslatedName});
+    const gw::InstallPlan plan = gw::planInstall(gw::weaponInstall(source.path, desired, target, part));
     gw::Result result = plan.result;
     const QString nativePc = gw::nativePcFolder(game);
     if (plan.ok() && !plan.files.isEmpty())
@@ -1256,7 +1239,7 @@ void MainWindow::transmogWeapon(bool part)
     }
 
     QString text = plan.files.isEmpty()
-        ? tr("The folder %1 holds no files, so nothing was installed.").arg(QDir::toNativeSeparators(source))
+        ? tr("The folder %1 holds no files, so nothing was installed.").arg(QDir::toNativeSeparators(source.path))
         : installSummary({tr("%1 → %2").arg(desired.name, target.name)}, result.installedFiles, result.keptCopies,
                          nativePc);
     QStringList leftOut = result.leftOut;

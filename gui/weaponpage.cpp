@@ -1,12 +1,12 @@
 #include "gui/weaponpage.h"
 
 #include "core/appfolder.h"
+#include "core/looks.h"
 #include "gui/messages.h"
 #include "ui_weaponpage.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include <iterator>
@@ -55,6 +55,7 @@ void WeaponPage::refill()
             box->clear();
         }
         const bool everyType = ui->checkBoxNCSwap->isChecked();
+        gw::FolderFinder finder(extracted);
         for (const gw::WeaponEntry &entry : weapons.entries()) {
             if (!everyType && entry.type != type)
                 continue;
@@ -63,15 +64,15 @@ void WeaponPage::refill()
             desired->addItem(entry.name, entry.key);
             target->addItem(entry.name, entry.key);
             // A look whose model folder is missing from the extracted data cannot be installed.
-            const QString source = extracted + QStringLiteral("/wp") + entry.folder + QStringLiteral("mod");
-            if (!extracted.isEmpty() && !QFileInfo(source).isDir()) {
+            const gw::LookSource source = gw::weaponSource(finder, extracted, entry);
+            if (!extracted.isEmpty() && !source.found) {
                 const int at = desired->count() - 1;
                 desired->setItemData(at, palette().brush(QPalette::Disabled, QPalette::Text), Qt::ForegroundRole);
                 desired->setItemData(at,
                                      QCoreApplication::translate("MainWindow",
                                                                  "Not in your extracted data: %1 is missing. Extract "
                                                                  "the weapon chunk that holds it to use this look.")
-                                         .arg(QDir::toNativeSeparators(source)),
+                                         .arg(QDir::toNativeSeparators(source.path)),
                                      Qt::ToolTipRole);
             }
         }

@@ -285,18 +285,25 @@ void TestArmorTransmog::pieceWithoutWornPieceIsSkipped()
 void TestArmorTransmog::modHeadLandsInHelm_data()
 {
     QTest::addColumn<QString>("modName");
-    QTest::newRow("a mod of its own name") << "Night Veil";
-    QTest::newRow("a mod named like a built-in set") << "Alloy";
+    QTest::addColumn<bool>("upperCase"); // the mod's folders and names as some authors write them
+    QTest::newRow("a mod of its own name") << "Night Veil" << false;
+    QTest::newRow("a mod named like a built-in set") << "Alloy" << false;
+    QTest::newRow("upper-case folders and names") << "Night Veil" << true;
 }
 
 void TestArmorTransmog::modHeadLandsInHelm()
 {
     QFETCH(QString, modName);
+    QFETCH(bool, upperCase);
 
+    // "HEAD/MOD/F_HELM123_0456.MOD3" is the game's "head/mod/f_helm123_0456.mod3";
+    // it is renamed the same way and keeps its case.
+    const auto spelled = [upperCase](const QString &name) { return upperCase ? name.toUpper() : name; };
+    const QString sub = spelled(QStringLiteral("mod"));
     Window t;
     const QString mod = t.env.app + QStringLiteral("/mods/") + modName;
-    QVERIFY(writeFile(mod + QStringLiteral("/head/mod/f_helm123_0456.mod3"), "veil head"));
-    QVERIFY(writeFile(mod + QStringLiteral("/body/mod/f_body123_0456.mod3"), "veil body"));
+    QVERIFY(writeFile(mod + QLatin1Char('/') + spelled(QStringLiteral("head/mod/f_helm123_0456.mod3")), "veil head"));
+    QVERIFY(writeFile(mod + QLatin1Char('/') + spelled(QStringLiteral("body/mod/f_body123_0456.mod3")), "veil body"));
     // The built-in Alloy in the extracted data: not what the mod installs.
     QVERIFY(writeFile(t.env.extracted + QStringLiteral("/pl/f_equip/pl004_0000/helm/mod/f_helm004_0000.mod3"),
                       "built-in alloy head"));
@@ -309,9 +316,11 @@ void TestArmorTransmog::modHeadLandsInHelm()
     QVERIFY(t.wear(t.ui->comboBoxTBody, QStringLiteral("Rathalos")));
     t.ui->commandLinkButtonTransmog->click();
     QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
-    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/helm/mod/f_helm033_0000.mod3")),
+    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/helm/") + sub + QLatin1Char('/')
+                      + spelled(QStringLiteral("f_helm033_0000.mod3"))),
              QByteArray("veil head"));
-    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/body/mod/f_body033_0000.mod3")),
+    QCOMPARE(readFile(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/body/") + sub + QLatin1Char('/')
+                      + spelled(QStringLiteral("f_body033_0000.mod3"))),
              QByteArray("veil body"));
     QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl/f_equip/pl033_0000/head")));
     QCOMPARE(filesBelow(t.native() + QStringLiteral("/pl")).size(), 2);

@@ -243,10 +243,11 @@ void TestArmorView::lookWithoutPictureGetsADrawnCard()
 
 void TestArmorView::looksMissingFromTheExtractedDataAreMarked()
 {
-    // The fixture's extracted data holds Barroth (female) and Alloy (male) only.
+    // The fixture's extracted data holds Barroth (female) and Alloy (male) only;
+    // Alloy was extracted with upper-case names, beside the lower-case ones.
     Window t([](TestEnv &env) {
         QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/pl/f_equip/pl012_0000/helm")));
-        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/pl/m_equip/pl004_0000/helm")));
+        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/PL/M_EQUIP/PL004_0000/HELM")));
     });
     QStringList marked;
     for (int i = 0; i < t.ui->listWidgetArmors->count(); ++i) {

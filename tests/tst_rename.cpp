@@ -85,6 +85,13 @@ void TestRename::armorEntry_data()
                                      << "pl_arm004_0000.mod3";
     QTest::newRow("no prefix, sound swap") << "pl_arm068.epvsp" << true << id << var << true << false
                                            << "pl_arm004.epvsp";
+    // Upper case: the prefix is the same gender to the game and keeps its case.
+    QTest::newRow("upper-case prefix swapped") << "F_BODY068_0002.MOD3" << false << id << var << true << true
+                                               << "M_BODY004_0000.MOD3";
+    QTest::newRow("upper-case male to female") << "M_ARM068_0002_X.tex" << false << id << var << true << false
+                                               << "F_ARM004_0000_X.tex";
+    QTest::newRow("upper-case sound swapped") << "F_ARM068_0002_SE.NSND" << true << id << var << true << true
+                                              << "M_ARM004_0002_SE.NSND";
 
     // Too few parts: the parts that are there are renamed.
     QTest::newRow("mod, two parts") << "f_body068.epvsp" << false << id << var << false << true << "f_body004.epvsp";
@@ -157,6 +164,16 @@ void TestRename::weaponEntry_data()
                                          << "bow003.mod3";
     QTest::newRow("bs models") << false << "bs_lan002" << "bs_lan005" << "bs_sld002" << "bs_sld005"
                                << "bs_sld002.mrl3" << "bs_sld005.mrl3";
+    // Names in any case are the game's names: the target's identifier is
+    // written as the catalogue spells it, the rest keeps its case.
+    QTest::newRow("upper-case model across types") << false << "bow002" << "two001" << "ya002" << ""
+                                                   << "BOW002.MOD3" << "two001.MOD3";
+    QTest::newRow("upper-case companion left out") << false << "bow002" << "two001" << "ya002" << ""
+                                                   << "YA002.MOD3" << "-";
+    QTest::newRow("mixed-case companion") << false << "bow001" << "bow003" << "ya001" << "ya003" << "Ya001_BML.TEX"
+                                          << "ya003_BML.TEX";
+    QTest::newRow("identifier twice, both replaced") << false << "bow001" << "bow003" << "ya001" << "ya003"
+                                                     << "BOW001_bow001.mrl3" << "bow003_bow003.mrl3";
 
     // Parts: only the part's identifiers change; variant and texture numbers stay.
     QTest::newRow("part keeps other digits") << true << "op_two001" << "op_two012" << "" << ""
@@ -171,6 +188,8 @@ void TestRename::weaponEntry_data()
         << true << "op_swo003" << "op_two005" << "op_saya003" << "" << "op_saya003_0000.mod3" << "-";
     QTest::newRow("part without its identifier") << true << "op_two001" << "op_two012" << "" << ""
                                                  << "common_123.tex" << "common_123.tex";
+    QTest::newRow("upper-case part with companion") << true << "op_swo003" << "op_swo005" << "op_saya003"
+                                                    << "op_saya005" << "OP_SAYA003_0000.MOD3" << "op_saya005_0000.MOD3";
 }
 
 void TestRename::weaponEntry()

@@ -489,7 +489,9 @@ void TestShell::folderCheck_data()
     QTest::newRow("only wp") << QStringList{"wp"} << "game" << QStringList{msg(onlyWeapons)};
     QTest::newRow("only pl") << QStringList{"pl"} << "game" << QStringList{msg(onlyArmors)};
     QTest::newRow("empty") << QStringList() << "game" << QStringList{msg(emptyChunk)};
-    QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << "game" << QStringList{msg(emptyChunk)};
+    // The game finds "PL" and "WP" as "pl" and "wp", and so does the check.
+    QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << "game" << QStringList();
+    QTest::newRow("upper-case Pl only") << QStringList{"Pl"} << "game" << QStringList{msg(onlyArmors)};
     QTest::newRow("a file named pl is no armor folder") << QStringList{"file:pl", "wp"} << "game"
                                                          << QStringList{msg(onlyWeapons)};
     QTest::newRow("game not set, extracted complete")

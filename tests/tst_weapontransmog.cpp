@@ -154,7 +154,7 @@ void TestWeaponTransmog::modelInstall_data()
         << "wp/two/bs_two001"
         << QStringList{"bs_two001_bs_two001.mod3", "bs_two001bs_two001.mrl3", "BS_TWO001.txt"}
         << "nativePC/wp/two/two003/mod"
-        << QStringList{"two003_two003.mod3", "two003two003.mrl3", "BS_TWO001.txt"};
+        << QStringList{"two003_two003.mod3", "two003two003.mrl3", "two003.txt"};
     QTest::newRow("identifier and companion in one name")
         << 1 << false << "Bow 01"
         << "Bow 07"
@@ -282,6 +282,9 @@ void TestWeaponTransmog::companionFilesLeftOut_data()
         << true << "Bow Part 01" << "Greatsword Part 12" << "wp/bow/parts/op_bow001"
         << QStringList{"op_bow001.dat", "op_ya001.dat"} << "nativePC/wp/two/parts/op_two012/mod"
         << QStringList{"op_two012.dat"} << QStringList{"op_ya001.dat"};
+    QTest::newRow("upper-case bow files onto a greatsword")
+        << false << "Bow 06" << "Greatsword 07" << "wp/bow/bow002" << QStringList{"BOW002.MOD3", "YA002.MOD3"}
+        << "nativePC/wp/two/two001/mod" << QStringList{"two001.MOD3"} << QStringList{"YA002.MOD3"};
 }
 
 void TestWeaponTransmog::companionFilesLeftOut()

@@ -668,9 +668,10 @@ void TestWeaponView::helpTextToggles()
 void TestWeaponView::looksMissingFromTheExtractedDataAreMarked()
 {
     // Only Bow 07's model and Bow Part 02 are extracted: every other bow look
-    // is greyed in the desired boxes; the boxes of the carried weapon are not marked.
+    // is greyed in the desired boxes; the boxes of the carried weapon are not
+    // marked. Bow 07 was extracted with upper-case names, beside the lower-case ones.
     Window t([](TestEnv &env) {
-        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/wp/bow/bow003/mod")));
+        QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/WP/BOW/BOW003/MOD")));
         QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/wp/bow/parts/op_bow002/mod")));
     });
     t.weaponMode();
