@@ -205,7 +205,7 @@ void TestShell::startupTranslation()
 
     TestEnv env;
     for (const QString &file : qmFiles)
-        QVERIFY(makeTranslation(env.app + QStringLiteral("/languages/") + file, {{"Done", "Fertig"}}));
+        QVERIFY(copyTranslation(QStringLiteral("done"), env.app + QStringLiteral("/languages/") + file));
     Settings settings;
     if (!stored.isEmpty())
         settings.setLanguage(stored);
@@ -856,10 +856,8 @@ void TestShell::fixedTextsStayEnglishUnderTranslation()
     TestEnv env;
     env.setCompleteFolders();
     const QString qm = env.app + QStringLiteral("/languages/translation_xx.qm");
-    QVERIFY(makeTranslation(qm, {{"Armors", "Rüstungen"},
-                                 {"Information", "Hinweis"},
-                                 {"Not everything works please report any issues found here!", "Nicht alles"},
-                                 {"Garbwright", "Kleiderwerk"}}));
+    // Armors, Information, the beta notice and the title, translated (tests/translations/fixedtexts.ts).
+    QVERIFY(copyTranslation(QStringLiteral("fixedtexts"), qm));
     QTranslator translator;
     QVERIFY(translator.load(qm));
     QCoreApplication::installTranslator(&translator);
@@ -882,7 +880,7 @@ void TestShell::pageFormsTranslateInTheWindowContext()
     TestEnv env;
     env.setCompleteFolders();
     const QString qm = env.root + QStringLiteral("/pages.qm");
-    QVERIFY(makeTranslation(qm, {{"Apply Head", "Kopf anlegen"}, {"Transmog Weapon", "Waffe verwandeln"}}));
+    QVERIFY(copyTranslation(QStringLiteral("pageforms"), qm));
     QTranslator translator;
     QVERIFY(translator.load(qm));
     QCoreApplication::installTranslator(&translator);

@@ -600,7 +600,7 @@ void TestWeaponView::heavyBowgunNoticeUnderTranslation()
     // The notice goes with the type, whatever its name reads in the chosen language.
     TestEnv env;
     const QString qm = env.app + QStringLiteral("/languages/translation_xx.qm");
-    QVERIFY(makeTranslation(qm, {{"Heavy Bowgun", "Schwere Armbrust"}, {"Lance", "Heavy Bowgun"}}));
+    QVERIFY(copyTranslation(QStringLiteral("heavybowgun"), qm));
     QTranslator translator;
     QVERIFY(translator.load(qm));
     QCoreApplication::installTranslator(&translator);

@@ -140,26 +140,10 @@ void ModalAnswerer::poll()
     }
 }
 
-bool makeTranslation(const QString &qmPath, const QList<QPair<QString, QString>> &messages)
+bool copyTranslation(const QString &name, const QString &qmPath)
 {
-    QString ts = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-                                "<context><name>MainWindow</name>\n");
-    for (const auto &m : messages) {
-        ts += QStringLiteral("<message><source>") + m.first.toHtmlEscaped() + QStringLiteral("</source><translation>")
-              + m.second.toHtmlEscaped() + QStringLiteral("</translation></message>\n");
-    }
-    ts += QStringLiteral("</context>\n</TS>\n");
-    const QString tsPath = qmPath + QStringLiteral(".ts");
-    if (!writeFile(tsPath, ts.toUtf8()))
-        return false;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QString bin = QLibraryInfo::path(QLibraryInfo::BinariesPath);
-#else
-    const QString bin = QLibraryInfo::location(QLibraryInfo::BinariesPath);
-#endif
-    QProcess lrelease;
-    lrelease.start(bin + QStringLiteral("/lrelease"), {QStringLiteral("-silent"), tsPath, QStringLiteral("-qm"), qmPath});
-    const bool done = lrelease.waitForFinished(60000) && lrelease.exitCode() == 0;
-    QFile::remove(tsPath);
-    return done && QFileInfo::exists(qmPath);
+    const QString from = QStringLiteral(GARBWRIGHT_TEST_QM_DIR "/") + name + QStringLiteral(".qm");
+    QDir().mkpath(QFileInfo(qmPath).absolutePath());
+    QFile::remove(qmPath);
+    return QFile::copy(from, qmPath);
 }

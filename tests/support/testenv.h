@@ -51,8 +51,8 @@ private:
 QStringList &testSteamRoots();
 QList<QUrl> &openedUrls();
 
-// Compiles a translation file for context "MainWindow" with lrelease: each
-// pair is a source text and its translation.
-bool makeTranslation(const QString &qmPath, const QList<QPair<QString, QString>> &messages);
+// Copies the compiled test translation tests/translations/<name>.ts (context
+// "MainWindow") to `qmPath`.
+bool copyTranslation(const QString &name, const QString &qmPath);
 
 #endif
