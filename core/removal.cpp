@@ -112,9 +112,10 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
                     outcome.keptCopies << native(kept);
                 continue;
             }
-            if (!fsop::removeFile(path, &reason)) {
+            int code = 0;
+            if (!fsop::removeFile(path, &reason, &code)) {
                 if (!testseam::crashed())
-                    outcome.add(ProblemKind::RemoveFailed, native(path), reason);
+                    outcome.add(ProblemKind::RemoveFailed, native(path), reason, QString(), code);
                 continue;
             }
             ++outcome.removedFiles;
@@ -126,9 +127,11 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
                 handled << relative;
                 continue;
             }
-            if (!fsop::mkpath(QFileInfo(path).absolutePath(), &reason) || !fsop::move(kept, path, &reason)) {
+            int code = 0;
+            if (!fsop::mkpath(QFileInfo(path).absolutePath(), &reason, &code)
+                || !fsop::move(kept, path, &reason, &code)) {
                 if (!testseam::crashed())
-                    outcome.add(ProblemKind::RestoreFailed, native(path), reason, native(kept));
+                    outcome.add(ProblemKind::RestoreFailed, native(path), reason, native(kept), code);
                 continue;
             }
             ++outcome.restoredFiles;

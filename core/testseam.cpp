@@ -25,16 +25,16 @@ bool step(QString *reason, Op op)
     if (!armed.load(std::memory_order_relaxed))
         return true;
     const QMutexLocker lock(&mutex);
+    if (dead) {
+        if (reason)
+            *reason = QStringLiteral("stopped");
+        return false;
+    }
     int index = counted;
     if (faultOp != Op::Any) {
         if (op != faultOp)
             return true;
         index = opSteps++;
-    }
-    if (dead) {
-        if (reason)
-            *reason = QStringLiteral("stopped");
-        return false;
     }
     if (index != faultStep)
         return true;
@@ -70,6 +70,13 @@ void arm(Fault kind, int atStep, const QString &reason)
 void armOn(Op op, int nth, const QString &reason)
 {
     arm(Fault::Fail, nth, reason);
+    const QMutexLocker lock(&mutex);
+    faultOp = op;
+}
+
+void armCrashOn(Op op, int nth)
+{
+    arm(Fault::Crash, nth);
     const QMutexLocker lock(&mutex);
     faultOp = op;
 }

@@ -24,6 +24,8 @@ bool crashed();
 void arm(Fault fault, int atStep, const QString &reason = QStringLiteral("No space left on device"));
 // Fails the `nth` (from 0) step of kind `op` only.
 void armOn(Op op, int nth, const QString &reason);
+// Stops dead at the `nth` (from 0) step of kind `op`, as a crash would.
+void armCrashOn(Op op, int nth);
 void disarm();
 int stepsTaken();
 

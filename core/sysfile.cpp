@@ -1,0 +1,193 @@
+#include "core/sysfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#endif
+
+namespace gw::sysfile {
+
+#ifdef Q_OS_WIN
+
+QString longPath(const QString &path)
+{
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
+    // CreateDirectoryW stops 12 characters short of MAX_PATH (room for an 8.3 name).
+    if (native.size() < MAX_PATH - 12 || native.startsWith(QLatin1String("\\\\?\\"))
+        || native.startsWith(QLatin1String("\\\\.\\")))
+        return native;
+    if (native.startsWith(QLatin1String("\\\\")))
+        return QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
+    if (native.size() >= 3 && native.at(1) == QLatin1Char(':') && native.at(2) == QLatin1Char('\\'))
+        return QStringLiteral("\\\\?\\") + native;
+    return native; // relative: left to the system
+}
+
+namespace {
+
+std::wstring wide(const QString &path)
+{
+    return longPath(path).toStdWString();
+}
+
+bool failed(Failure *failure)
+{
+    const DWORD code = ::GetLastError();
+    if (failure) {
+        failure->code = int(code);
+        failure->words = qt_error_string(int(code));
+    }
+    return false;
+}
+
+} // namespace
+
+bool makePath(const QString &path, Failure *failure)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (QFileInfo(clean).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !parent.isEmpty() && !QFileInfo(parent).isDir() && !makePath(parent, failure))
+        return false;
+    if (::CreateDirectoryW(wide(clean).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        if (QFileInfo(clean).isDir())
+            return true;
+        ::SetLastError(ERROR_FILE_EXISTS); // a file of that name is in the way
+    }
+    return failed(failure);
+}
+
+bool removeFile(const QString &path, Failure *failure)
+{
+    const std::wstring name = wide(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return failed(failure);
+    // A junction or a linked folder is a folder to the system: removing it
+    // as a folder takes the link away and leaves what it points at.
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return ::RemoveDirectoryW(name.c_str()) || failed(failure);
+    return ::DeleteFileW(name.c_str()) || failed(failure);
+}
+
+bool removeFolder(const QString &path, Failure *failure)
+{
+    return ::RemoveDirectoryW(wide(path).c_str()) || failed(failure);
+}
+
+bool move(const QString &from, const QString &to, Failure *failure)
+{
+    return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_WRITE_THROUGH) || failed(failure);
+}
+
+bool replace(const QString &from, const QString &to, Failure *failure)
+{
+    return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+           || failed(failure);
+}
+
+bool copyFile(const QString &from, const QString &to, Failure *failure)
+{
+    // CopyFileExW keeps the modification time; a link is copied as a link.
+    return ::CopyFileExW(wide(from).c_str(), wide(to).c_str(), nullptr, nullptr, nullptr,
+                         COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK)
+           || failed(failure);
+}
+
+#else
+
+QString longPath(const QString &path)
+{
+    return path;
+}
+
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool failed(const std::error_code &error, Failure *failure)
+{
+    if (failure) {
+        failure->code = error.value();
+        failure->words = QString::fromLocal8Bit(error.message().c_str());
+    }
+    return false;
+}
+
+bool failedWith(int code, const QString &words, Failure *failure)
+{
+    if (failure) {
+        failure->code = code;
+        failure->words = words;
+    }
+    return false;
+}
+
+} // namespace
+
+bool makePath(const QString &path, Failure *failure)
+{
+    std::error_code error;
+    std::filesystem::create_directories(fsPath(path), error);
+    return !error || failed(error, failure);
+}
+
+bool removeFile(const QString &path, Failure *failure)
+{
+    // std::filesystem::remove takes a link itself away, never its target.
+    std::error_code error;
+    if (std::filesystem::remove(fsPath(path), error) && !error)
+        return true;
+    return error ? failed(error, failure) : failedWith(ENOENT, QStringLiteral("it is not there"), failure);
+}
+
+bool removeFolder(const QString &path, Failure *failure)
+{
+    return removeFile(path, failure);
+}
+
+bool move(const QString &from, const QString &to, Failure *failure)
+{
+    return replace(from, to, failure);
+}
+
+bool replace(const QString &from, const QString &to, Failure *failure)
+{
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    return !error || failed(error, failure);
+}
+
+bool copyFile(const QString &from, const QString &to, Failure *failure)
+{
+    const QFileInfo info(from);
+    std::error_code error;
+    if (info.isSymLink()) {
+        std::filesystem::copy_symlink(fsPath(from), fsPath(to), error);
+        return !error || failed(error, failure);
+    }
+    QFile source(from);
+    if (!source.copy(to))
+        return failedWith(0, source.errorString(), failure);
+    // The copy comes back by a rename: with the time of the original.
+    QFile copy(to);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+#endif
+
+} // namespace gw::sysfile
