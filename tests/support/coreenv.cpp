@@ -1,6 +1,7 @@
 #include "coreenv.h"
 
 #include "core/appfolder.h"
+#include "core/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,12 @@ TestEnv::TestEnv()
     QCoreApplication::setOrganizationDomain(QString());
     QCoreApplication::setApplicationName(QStringLiteral("velrond"));
     const QString settingsDir = root + QStringLiteral("/settings");
+    // Every store the program opens is this file: the registry (Windows) and
+    // the home folder stay untouched. It is not set back when the test world
+    // goes, so that a store opened later cannot reach the player's either.
+    settingsFile = settingsDir + QStringLiteral("/garbwright.ini");
+    gw::useSettingsFile(settingsFile);
+    // Whatever Qt itself keeps in files goes here too.
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, settingsDir);
         QSettings::setPath(format, QSettings::SystemScope, settingsDir + QStringLiteral("/system"));
@@ -39,20 +46,17 @@ TestEnv::~TestEnv()
 
 void TestEnv::setSetting(const QString &key, const QVariant &value)
 {
-    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
-    s.setValue(key, value);
+    gw::openSettings()->setValue(key, value);
 }
 
 QVariant TestEnv::setting(const QString &key) const
 {
-    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
-    return s.value(key);
+    return gw::openSettings()->value(key);
 }
 
 void TestEnv::removeSetting(const QString &key)
 {
-    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
-    s.remove(key);
+    gw::openSettings()->remove(key);
 }
 
 void TestEnv::setCompleteFolders()

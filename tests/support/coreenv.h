@@ -25,6 +25,7 @@ public:
     QString app;       // application folder
     QString game;      // game folder (empty)
     QString extracted; // extracted chunk folder (empty)
+    QString settingsFile; // the INI file every settings store of the program opens
 
     void setSetting(const QString &key, const QVariant &value);
     QVariant setting(const QString &key) const;
