@@ -218,6 +218,18 @@ private:
 #endif
 };
 
+// The codes a held file gives. Windows refuses to rename over a file another
+// program has open with ERROR_ACCESS_DENIED as often as with a sharing
+// violation (Wine always does); the message covers both.
+bool heldCode(int code)
+{
+#ifdef Q_OS_WIN
+    return gw::heldByAnotherProgram(code) || gw::accessDenied(code);
+#else
+    return gw::heldByAnotherProgram(code);
+#endif
+}
+
 } // namespace
 
 class TestInstallRecord : public QObject
@@ -823,7 +835,7 @@ void TestInstallRecord::fileHeldByAnotherProgram()
         const gw::Problem problem = refused.problems.first();
         QCOMPARE(problem.kind, gw::ProblemKind::ReplaceFailed);
         QCOMPARE(problem.path, QDir::toNativeSeparators(players));
-        QVERIFY2(gw::heldByAnotherProgram(problem.code), qPrintable(QString::number(problem.code) + problem.reason));
+        QVERIFY2(heldCode(problem.code), qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
         QCOMPARE(refused.installedFiles, QStringList{target + QStringLiteral("/bow001.mrl3")});
         holder.release();
         QCOMPARE(readFile(players), QByteArray("the player's bow"));
@@ -846,7 +858,7 @@ void TestInstallRecord::fileHeldByAnotherProgram()
         const gw::Problem problem = refused.problems.first();
         QCOMPARE(problem.kind, gw::ProblemKind::RemoveFailed);
         QCOMPARE(problem.path, QDir::toNativeSeparators(players));
-        QVERIFY2(gw::heldByAnotherProgram(problem.code), qPrintable(QString::number(problem.code) + problem.reason));
+        QVERIFY2(heldCode(problem.code), qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
     }
     QCOMPARE(readFile(players), QByteArray("new bow"));
     const Outcome removed = removeAll(game.nativePc, QStringLiteral("wp"));
