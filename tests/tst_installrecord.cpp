@@ -149,75 +149,6 @@ public:
     int stagings = 0;
 };
 
-// Holds a file the way a running game does, so that it can be neither
-// replaced nor removed until release(). On Windows a second process opens it
-// without sharing (the helper program holdopen.exe beside the tests); on
-// Linux the file is bind-mounted onto itself (root only), which makes the
-// system refuse to rename over it or remove it as busy.
-class Holder
-{
-public:
-    explicit Holder(const QString &path)
-    {
-#if defined(Q_OS_WIN)
-        const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/holdopen.exe");
-        if (!QFileInfo::exists(helper)) {
-            why = QStringLiteral("holdopen.exe is not beside the tests");
-            return;
-        }
-        process = std::make_unique<QProcess>();
-        process->start(helper, {QDir::toNativeSeparators(path)});
-        if (!process->waitForReadyRead(20000) || !process->readLine().startsWith("held")) {
-            why = QStringLiteral("holdopen.exe did not hold the file: ") + QString::fromLocal8Bit(process->readAll());
-            return;
-        }
-        held = true;
-#elif defined(Q_OS_LINUX)
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("--bind"), path, path});
-        if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
-            why = QStringLiteral("a file cannot be bind-mounted here (needs root): ")
-                  + QString::fromLocal8Bit(mount.readAllStandardError());
-            return;
-        }
-        mounted = path;
-        held = true;
-#else
-        Q_UNUSED(path)
-        why = QStringLiteral("no way to hold a file on this system");
-#endif
-    }
-    ~Holder() { release(); }
-    Holder(const Holder &) = delete;
-    Holder &operator=(const Holder &) = delete;
-
-    void release()
-    {
-#if defined(Q_OS_WIN)
-        if (process) {
-            process->kill();
-            process->waitForFinished(10000);
-            process.reset();
-        }
-#else
-        if (!mounted.isEmpty())
-            QProcess::execute(QStringLiteral("umount"), {mounted});
-        mounted.clear();
-#endif
-        held = false;
-    }
-
-    bool held = false;
-    QString why;
-
-private:
-#if defined(Q_OS_WIN)
-    std::unique_ptr<QProcess> process;
-#else
-    QString mounted;
-#endif
-};
-
 // The codes a held file gives. Windows refuses to rename over a file another
 // program has open with ERROR_ACCESS_DENIED as often as with a sharing
 // violation (Wine always does); the message covers both.
@@ -827,7 +758,7 @@ void TestInstallRecord::fileHeldByAnotherProgram()
     const QString staged = game.stage({QStringLiteral("bow001.mod3=new bow"), QStringLiteral("bow001.mrl3=new mrl")});
 
     {
-        Holder holder(players);
+        FileHolder holder(players);
         if (!holder.held)
             QSKIP(qPrintable(holder.why));
         const Outcome refused = installStaged(staged, game.nativePc, target);
@@ -851,7 +782,7 @@ void TestInstallRecord::fileHeldByAnotherProgram()
     QVERIFY(installStaged(staged, game.nativePc, target).ok());
     QCOMPARE(readFile(players), QByteArray("new bow"));
     {
-        Holder holder(players);
+        FileHolder holder(players);
         QVERIFY2(holder.held, qPrintable(holder.why));
         const Outcome refused = removeAll(game.nativePc, QStringLiteral("wp"));
         QVERIFY(!refused.problems.isEmpty());

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
 
 TestEnv::TestEnv()
 {
@@ -178,3 +179,54 @@ QStringList DebugCapture::lines() const
     return captured;
 }
 
+FileHolder::FileHolder(const QString &path)
+{
+#if defined(Q_OS_WIN)
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/holdopen.exe");
+    if (!QFileInfo::exists(helper)) {
+        why = QStringLiteral("holdopen.exe is not beside the tests");
+        return;
+    }
+    process = std::make_unique<QProcess>();
+    process->start(helper, {QDir::toNativeSeparators(path)});
+    if (!process->waitForReadyRead(20000) || !process->readLine().startsWith("held")) {
+        why = QStringLiteral("holdopen.exe did not hold the file: ") + QString::fromLocal8Bit(process->readAll());
+        return;
+    }
+    held = true;
+#elif defined(Q_OS_LINUX)
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("--bind"), path, path});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+        why = QStringLiteral("a file cannot be bind-mounted here (needs root): ")
+              + QString::fromLocal8Bit(mount.readAllStandardError());
+        return;
+    }
+    mounted = path;
+    held = true;
+#else
+    Q_UNUSED(path)
+    why = QStringLiteral("no way to hold a file on this system");
+#endif
+}
+
+FileHolder::~FileHolder()
+{
+    release();
+}
+
+void FileHolder::release()
+{
+#if defined(Q_OS_WIN)
+    if (process) {
+        process->kill();
+        process->waitForFinished(10000);
+        process.reset();
+    }
+#else
+    if (!mounted.isEmpty())
+        QProcess::execute(QStringLiteral("umount"), {mounted});
+    mounted.clear();
+#endif
+    held = false;
+}
