@@ -50,16 +50,29 @@ bool failed(Failure *failure)
 
 } // namespace
 
+namespace {
+
+// Whether `path` is a folder, asked of the system in the long-path form
+// (Qt 5 asks with the plain path, which fails beyond MAX_PATH unless
+// Windows has long paths enabled).
+bool isFolder(const QString &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
 bool makePath(const QString &path, Failure *failure)
 {
     const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    if (QFileInfo(clean).isDir())
+    if (isFolder(clean))
         return true;
     const QString parent = QFileInfo(clean).path();
-    if (parent != clean && !parent.isEmpty() && !QFileInfo(parent).isDir() && !makePath(parent, failure))
+    if (parent != clean && !parent.isEmpty() && !isFolder(parent) && !makePath(parent, failure))
         return false;
     if (::CreateDirectoryW(wide(clean).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS) {
-        if (QFileInfo(clean).isDir())
+        if (isFolder(clean))
             return true;
         ::SetLastError(ERROR_FILE_EXISTS); // a file of that name is in the way
     }
