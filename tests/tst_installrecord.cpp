@@ -149,18 +149,6 @@ public:
     int stagings = 0;
 };
 
-// The codes a held file gives. Windows refuses to rename over a file another
-// program has open with ERROR_ACCESS_DENIED as often as with a sharing
-// violation (Wine always does); the message covers both.
-bool heldCode(int code)
-{
-#ifdef Q_OS_WIN
-    return gw::heldByAnotherProgram(code) || gw::accessDenied(code);
-#else
-    return gw::heldByAnotherProgram(code);
-#endif
-}
-
 } // namespace
 
 class TestInstallRecord : public QObject
@@ -764,9 +752,16 @@ void TestInstallRecord::fileHeldByAnotherProgram()
         const Outcome refused = installStaged(staged, game.nativePc, target);
         QCOMPARE(refused.problems.size(), 1);
         const gw::Problem problem = refused.problems.first();
+#ifdef Q_OS_WIN
+        // Held without sharing, the file cannot even be read: keeping the
+        // player's copy is the step that fails.
+        QCOMPARE(problem.kind, gw::ProblemKind::KeepFailed);
+#else
         QCOMPARE(problem.kind, gw::ProblemKind::ReplaceFailed);
+#endif
         QCOMPARE(problem.path, QDir::toNativeSeparators(players));
-        QVERIFY2(heldCode(problem.code), qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
+        QVERIFY2(gw::heldByAnotherProgram(problem.code),
+                 qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
         QCOMPARE(refused.installedFiles, QStringList{target + QStringLiteral("/bow001.mrl3")});
         holder.release();
         QCOMPARE(readFile(players), QByteArray("the player's bow"));
@@ -789,7 +784,8 @@ void TestInstallRecord::fileHeldByAnotherProgram()
         const gw::Problem problem = refused.problems.first();
         QCOMPARE(problem.kind, gw::ProblemKind::RemoveFailed);
         QCOMPARE(problem.path, QDir::toNativeSeparators(players));
-        QVERIFY2(heldCode(problem.code), qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
+        QVERIFY2(gw::heldByAnotherProgram(problem.code),
+                 qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
     }
     QCOMPARE(readFile(players), QByteArray("new bow"));
     const Outcome removed = removeAll(game.nativePc, QStringLiteral("wp"));
