@@ -48,7 +48,7 @@ install_packages() {
 # The Qt source comes from Debian's own source package of the Qt the Linux build
 # uses; its entry needs a deb-src line for the same suite.
 ensure_deb_src() {
-  if ! apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -q '^Version:'; then
+  if [ -z "$(apt-cache showsrc qtbase-opensource-src 2>/dev/null | sed -n "s/^Version: //p")" ]; then
     local suite
     suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
     say "Adding the deb-src entry for $suite"
@@ -100,29 +100,137 @@ build_qt() {
     echo "$key" > .configured
   fi
   say "Compiling Qt"
-  make -j"$jobs" -C src sub-corelib sub-gui sub-widgets sub-concurrent sub-testlib sub-platformsupport \
-    > make.log 2>&1 || { tail -80 make.log; exit 1; }
-  for d in platforms/windows platforms/minimal platforms/offscreen styles/windowsvista imageformats/ico; do
-    if [ -d "src/plugins/$d" ]; then
-      make -j"$jobs" -C "src/plugins/$d" >> make.log 2>&1 || { tail -80 make.log; exit 1; }
-    fi
+  # The Makefiles below src/ are made on demand; make them all first, then
+  # build only the modules and plugins named above.
+  make qmake_all > make.log 2>&1 || { tail -80 make.log; exit 1; }
+  make -j"$jobs" -C src sub-corelib sub-winmain sub-gui sub-widgets sub-concurrent sub-testlib \
+    sub-platformsupport sub-3rdparty-libjpeg >> make.log 2>&1 || { tail -80 make.log; exit 1; }
+  local plugins="platforms/windows platforms/minimal platforms/offscreen styles/windowsvista imageformats/jpeg
+                 imageformats/ico"
+  for d in $plugins; do
+    make -j"$jobs" -C "src/plugins/$d" >> make.log 2>&1 || { tail -80 make.log; exit 1; }
   done
   say "Installing Qt"
-  for d in src/tools/bootstrap src/tools/moc src/tools/rcc src/tools/uic src/tools/qlalr src/winmain \
-           src/corelib src/gui src/widgets src/concurrent src/testlib src/platformsupport \
-           src/plugins/platforms/windows src/plugins/platforms/minimal src/plugins/platforms/offscreen \
-           src/plugins/styles/windowsvista src/plugins/imageformats/ico qmake; do
-    if [ -f "$d/Makefile" ]; then make -C "$d" install >> make.log 2>&1 || { tail -80 make.log; exit 1; }; fi
+  for d in src/tools/moc src/tools/rcc src/tools/uic src/winmain src/corelib src/gui src/widgets \
+           src/concurrent src/testlib src/platformsupport src/platformheaders; do
+    make -C "$d" install >> make.log 2>&1 || { tail -80 make.log; exit 1; }
   done
-  # mkspecs, features and the generated module files
-  make install_mkspecs >> make.log 2>&1 || true
+  for d in $plugins; do
+    make -C "src/plugins/$d" install >> make.log 2>&1 || { tail -80 make.log; exit 1; }
+  done
+  # qmake, the mkspecs and the generated module files the CMake packages read
+  make sub-qmake-qmake-aux-pro-install_subtargets install_mkspecs >> make.log 2>&1 \
+    || { tail -80 make.log; exit 1; }
   cd "$root"
   echo "$key" > "$qt_prefix/.garbwright-complete"
   rm -rf "$work"
   say "Qt for Windows is in $qt_prefix"
 }
 
+# Windows paths of Linux folders, as Wine's drive Z: shows them.
+winpath() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
+
+# The emulator CTest and this script run Windows programs through: Wine in a
+# private prefix inside the build folder (never the user's ~/.wine), with the
+# Qt and MinGW DLLs on its search path.
+write_wine_runner() {
+  mkdir -p "$build"
+  local dlls
+  dlls="$(winpath "$qt_prefix/bin");$(winpath "/usr/lib/gcc/$triple/12-posix");$(winpath "/usr/$triple/lib")"
+  {
+    echo '#!/bin/sh'
+    echo '# Runs a Windows program of this build under Wine, in the build'"'"'s own prefix.'
+    echo "export WINEPREFIX='$build/wineprefix'"
+    echo "export WINEDEBUG=-all"
+    echo "export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'"
+    echo "export WINEPATH='$dlls'"
+    echo "export GARBWRIGHT_WINE_TEST=1"
+    echo 'exec wine "$@"'
+  } > "$build/wine-run.sh"
+  chmod +x "$build/wine-run.sh"
+  if [ ! -f "$build/wineprefix/system.reg" ]; then
+    say "Making the private Wine prefix $build/wineprefix"
+    WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
+      wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX="$build/wineprefix" wineserver -w || true
+    [ -f "$build/wineprefix/system.reg" ] || { echo "windows.sh: could not make the Wine prefix" >&2; exit 1; }
+  fi
+}
+
+build_garbwright() {
+  write_wine_runner
+  say "Cross-building Garbwright into $build"
+  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DGARBWRIGHT_WINDOWS_QT="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DGARBWRIGHT_BUILD_BENCH=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run.sh" >/dev/null
+  cmake --build "$build" -j"$jobs"
+}
+
+test_garbwright() {
+  say "Running the tests under Wine"
+  ctest --test-dir "$build" --output-on-failure -j"$jobs"
+}
+
+package_garbwright() {
+  say "Packing the zip"
+  rm -rf "$build/package"
+  (cd "$build" && cpack -G ZIP -B "$build/package" --config "$build/CPackConfig.cmake" >/dev/null)
+  rm -rf "$build/package/_CPack_Packages"
+  local zip_file
+  zip_file="$(ls "$build"/package/garbwright-*-windows-x64.zip)"
+  say "Smoke test of $zip_file"
+  local where="${TMPDIR:-/tmp}/Spiele Ü/gw"
+  rm -rf "$where"
+  mkdir -p "$where"
+  unzip -q "$zip_file" -d "$where"
+  local top
+  top="$(find "$where" -mindepth 1 -maxdepth 1 -type d | head -1)"
+  for f in garbwright.exe Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll Qt5Concurrent.dll libstdc++-6.dll \
+           libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+           imageformats/qjpeg.dll languages/translation_en.qm armors/placeholder_armor.png help/armor.html; do
+    [ -e "$top/$f" ] || { echo "windows.sh: missing from the zip: $f" >&2; exit 1; }
+  done
+  if [ ! -d "$top/mods" ] || [ ! -d "$top/weapons" ]; then
+    echo "windows.sh: mods/ or weapons/ missing from the zip" >&2
+    exit 1
+  fi
+  # Started from the unzipped folder with no DLL path of ours: it prints the
+  # catalogues it shows and exits.
+  local out
+  out="$(cd "$top" && WINEPREFIX="$build/wineprefix" WINEDEBUG=-all QT_QPA_PLATFORM=offscreen \
+        timeout 120 wine ./garbwright.exe --print-window 2>&1 | tr -d '\r')" || true
+  printf '%s\n' "$out" | grep 'catalogue' || true
+  if ! printf '%s\n' "$out" | grep -qx 'armor catalogue: 89' \
+     || ! printf '%s\n' "$out" | grep -qx 'weapon catalogue: 330'; then
+    printf 'windows.sh: the unzipped program did not print the catalogues:\n%s\n' "$out" >&2
+    exit 1
+  fi
+  say "The zip is $zip_file"
+}
+
+# docs/windows.png: the unzipped program's window under Xvfb at 1366x768.
+screenshot() {
+  local top
+  top="$(find "${TMPDIR:-/tmp}/Spiele Ü/gw" -mindepth 1 -maxdepth 1 -type d | head -1)"
+  local display=:57
+  Xvfb $display -screen 0 1366x768x24 >/dev/null 2>&1 &
+  local xvfb=$!
+  sleep 2
+  (cd "$top" && DISPLAY=$display WINEPREFIX="$build/wineprefix" WINEDEBUG=-all wine ./garbwright.exe \
+     >/dev/null 2>&1 &)
+  sleep "${SHOT_WAIT:-25}"
+  DISPLAY=$display import -window root "$root/docs/windows.png"
+  WINEPREFIX="$build/wineprefix" wineserver -k || true
+  kill $xvfb || true
+  say "Wrote docs/windows.png"
+}
+
 case "$step" in
   qt) install_packages; build_qt ;;
-  *) install_packages; build_qt ;;
+  build) install_packages; build_qt; build_garbwright ;;
+  test) install_packages; build_qt; build_garbwright; test_garbwright ;;
+  package) install_packages; build_qt; build_garbwright; package_garbwright ;;
+  screenshot) install_packages; build_qt; write_wine_runner; screenshot ;;
+  all) install_packages; build_qt; build_garbwright; test_garbwright; package_garbwright ;;
+  *) echo "usage: scripts/windows.sh [all|qt|build|test|package|screenshot]" >&2; exit 2 ;;
 esac
