@@ -2,6 +2,7 @@
 
 #include "core/record.h"
 #include "core/recovery.h"
+#include "core/sysfile.h"
 #include "core/testseam.h"
 
 #include <QDir>
@@ -102,6 +103,16 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
                 // The original has already been put back (a removal that
                 // stopped before saving the record): it is what is there.
                 handled << relative;
+                continue;
+            }
+            sysfile::Failure unreadable;
+            if (!ours && !sysfile::canRead(path, &unreadable)) {
+                // It cannot even be read (on Windows: the running game holds
+                // it without sharing), so whether it is still Garbwright's is
+                // not known. It stays recorded for a later removal, and the
+                // player hears why.
+                if (!testseam::crashed())
+                    outcome.add(ProblemKind::RemoveFailed, native(path), unreadable.words, QString(), unreadable.code);
                 continue;
             }
             if (!ours) {

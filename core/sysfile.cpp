@@ -9,7 +9,9 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 #include <system_error>
 #endif
 
@@ -108,6 +110,17 @@ bool replace(const QString &from, const QString &to, Failure *failure)
            || failed(failure);
 }
 
+bool canRead(const QString &path, Failure *failure)
+{
+    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return failed(failure);
+    ::CloseHandle(file);
+    return true;
+}
+
 bool copyFile(const QString &from, const QString &to, Failure *failure)
 {
     // CopyFileExW keeps the modification time; a link is copied as a link.
@@ -181,6 +194,15 @@ bool replace(const QString &from, const QString &to, Failure *failure)
     std::error_code error;
     std::filesystem::rename(fsPath(from), fsPath(to), error);
     return !error || failed(error, failure);
+}
+
+bool canRead(const QString &path, Failure *failure)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    ::close(fd);
+    return true;
 }
 
 bool copyFile(const QString &from, const QString &to, Failure *failure)

@@ -32,6 +32,10 @@ bool replace(const QString &from, const QString &to, Failure *failure);
 // a link is copied as a link.
 bool copyFile(const QString &from, const QString &to, Failure *failure);
 
+// Whether the file can be opened for reading, as any other program may ask
+// (on Windows sharing reading, writing and deleting with others).
+bool canRead(const QString &path, Failure *failure);
+
 // The form of `path` that Win32 calls take beyond MAX_PATH characters: with
 // native separators and, for an absolute path that long, the "\\?\" prefix
 // ("\\?\UNC\" for a network path). Other systems get `path` unchanged.
