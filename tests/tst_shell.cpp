@@ -155,15 +155,18 @@ void TestShell::realProgramStartsOffscreen()
     QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
     QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
     QCOMPARE(process.state(), QProcess::Running);
+#ifdef Q_OS_WIN
+    // Its first start stores the language in the registry (a program start
+    // under Wine may take a while).
+    const auto clearRegistry = qScopeGuard([&] { QSettings(registryKey, QSettings::NativeFormat).remove(QString()); });
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(registryKey, QSettings::NativeFormat).contains(QStringLiteral("language")),
+                             30000);
+#endif
     process.kill();
     process.waitForFinished(5000);
     // The program itself uses the system's own store, not the tests' file.
     QVERIFY(!QFileInfo::exists(env.settingsFile));
-#ifdef Q_OS_WIN
-    QSettings registry(registryKey, QSettings::NativeFormat);
-    QVERIFY(registry.contains(QStringLiteral("language")));
-    registry.remove(QString());
-#else
+#ifndef Q_OS_WIN
     // Its settings went to the temporary place.
     QVERIFY(QFileInfo::exists(env.root + QStringLiteral("/xdg/Garbwright/velrond.conf")));
 #endif
