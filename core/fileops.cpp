@@ -284,6 +284,16 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
     return failure;
 }
 
+bool portableWriteOnly()
+{
+#ifdef Q_OS_LINUX
+    static const bool portable = qEnvironmentVariableIntValue("GARBWRIGHT_PORTABLE_WRITE") == 1;
+    return portable;
+#else
+    return true;
+#endif
+}
+
 std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
                                                QString *reason, ContentHash *hash, WrittenFile *written,
                                                const std::function<bool(QString *)> &beforeNaming)
@@ -292,7 +302,7 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
     // The file is named through /proc; without it, or where the file system
     // cannot make a file without a name, the caller's way is taken.
     static const bool procThere = QFileInfo::exists(QStringLiteral("/proc/self/fd"));
-    if (!procThere)
+    if (!procThere || portableWriteOnly())
         return std::nullopt;
     const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
     const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);

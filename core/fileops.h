@@ -53,12 +53,18 @@ struct WrittenFile
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
                          ContentHash *hash = nullptr, WrittenFile *written = nullptr);
 
+// Whether every file is written under a temporary name and renamed into
+// place, as on systems that cannot make a file without a name (Windows).
+// GARBWRIGHT_PORTABLE_WRITE=1 in the environment makes Linux do so too; it is
+// read once. The test suite runs the install tests both ways.
+bool portableWriteOnly();
+
 // Where the system offers it (Linux), writes `from` as a new file without a
 // name in the folder of `to`, then gives it the name `to`, which must not
 // exist: a partial file is never seen there, and a crash leaves nothing
 // behind. `beforeNaming` is asked just before the name is given; false stops
 // the copy there. Returns nothing when such a file cannot be made here (other
-// systems, file systems without it): the caller then writes under a
+// systems, file systems without it, portableWriteOnly()): the caller then writes under a
 // temporary name and renames.
 std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
                                                QString *reason, ContentHash *hash, WrittenFile *written,

@@ -60,20 +60,20 @@ struct Placement
 // Keeps the player's file at `relative` under backup/. A copy kept there
 // earlier (an older original the player has since replaced) is not lost: it
 // is set aside under a dated name and reported.
-bool keepOriginal(const QString &root, const QString &relative, Result &outcome, QString &reason)
+bool keepOriginal(const QString &root, const QString &relative, Result &outcome, QString &reason, int &code)
 {
     const QString target = absolutePath(root, relative);
     const QString kept = backupPath(root, relative);
-    if (!fsop::mkpath(QFileInfo(kept).absolutePath(), &reason))
+    if (!fsop::mkpath(QFileInfo(kept).absolutePath(), &reason, &code))
         return false;
     if (present(QFileInfo(kept))) {
         const QString aside =
             kept + QStringLiteral(".older-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
-        if (!fsop::move(kept, aside, &reason))
+        if (!fsop::move(kept, aside, &reason, &code))
             return false;
         outcome.keptCopies << native(aside);
     }
-    return fsop::keepCopy(target, kept, &reason);
+    return fsop::keepCopy(target, kept, &reason, &code);
 }
 
 std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer)
@@ -102,11 +102,12 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     case StreamFailure::Write:
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     }
-    if (rename && !fsop::replace(part, target, &reason)) {
+    int code = 0;
+    if (rename && !fsop::replace(part, target, &reason, &code)) {
         if (!testseam::crashed())
             QFile::remove(part);
         return Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed, native(target),
-                       reason, QString()};
+                       reason, QString(), code};
     }
     placement.size = written.size;
     placement.mtime = written.mtime;
@@ -285,18 +286,20 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
     for (const QString &folder : std::as_const(neededFolders)) {
         const QString path = absolutePath(root, folder);
         QString reason;
-        if (!fsop::mkpath(path, &reason)) {
+        int code = 0;
+        if (!fsop::mkpath(path, &reason, &code)) {
             failedFolders.insert(folder);
-            toGroupsBelow(folder, Problem{ProblemKind::MakeFolderFailed, native(path), reason, QString()});
+            toGroupsBelow(folder, Problem{ProblemKind::MakeFolderFailed, native(path), reason, QString(), code});
         }
     }
     for (Placement &placement : placements) {
         if (!placement.keep || failedFolders.contains(parentOf(placement.relative)))
             continue;
         QString reason;
-        if (!keepOriginal(root, placement.relative, outcomes[placement.group], reason)) {
+        int code = 0;
+        if (!keepOriginal(root, placement.relative, outcomes[placement.group], reason, code)) {
             placement.problem = Problem{ProblemKind::KeepFailed, native(absolutePath(root, placement.relative)),
-                                        reason, native(backupPath(root, placement.relative))};
+                                        reason, native(backupPath(root, placement.relative)), code};
             continue;
         }
         placement.keptNow = true;

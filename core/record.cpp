@@ -3,6 +3,7 @@
 #include "core/fileops.h"
 #include "core/hash.h"
 #include "core/links.h"
+#include "core/sysfile.h"
 #include "core/testseam.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 
 // The install record.
@@ -622,51 +622,35 @@ namespace fsop {
 
 namespace {
 
-std::filesystem::path fsPath(const QString &path)
+bool failed(const sysfile::Failure &failure, QString *reason, int *code)
 {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-QString systemWords(const std::error_code &error)
-{
-    return QString::fromLocal8Bit(error.message().c_str());
+    *reason = failure.words;
+    if (code)
+        *code = failure.code;
+    return false;
 }
 
 } // namespace
 
-bool mkpath(const QString &path, QString *reason)
+bool mkpath(const QString &path, QString *reason, int *code)
 {
     if (QFileInfo(path).isDir())
         return true;
     if (!testseam::step(reason, testseam::Op::MakeFolder))
         return false;
-    std::error_code error;
-    std::filesystem::create_directories(fsPath(path), error);
-    if (error) {
-        *reason = systemWords(error);
-        return false;
-    }
-    return true;
+    sysfile::Failure failure;
+    return sysfile::makePath(path, &failure) || failed(failure, reason, code);
 }
 
-bool removeFile(const QString &path, QString *reason)
+bool removeFile(const QString &path, QString *reason, int *code)
 {
     if (!testseam::step(reason, testseam::Op::RemoveFile))
         return false;
-    // std::filesystem::remove takes a link itself away, never its target.
-    std::error_code error;
-    if (!std::filesystem::remove(fsPath(path), error) || error) {
-        *reason = error ? systemWords(error) : QStringLiteral("it is not there");
-        return false;
-    }
-    return true;
+    sysfile::Failure failure;
+    return sysfile::removeFile(path, &failure) || failed(failure, reason, code);
 }
 
-bool removeFolder(const QString &path, QString *reason)
+bool removeFolder(const QString &path, QString *reason, int *code)
 {
     if (!testseam::step(reason, testseam::Op::RemoveFolder))
         return false;
@@ -675,75 +659,36 @@ bool removeFolder(const QString &path, QString *reason)
         return false;
     }
     // Removes an empty folder only; the system says why it could not.
-    std::error_code error;
-    if (!std::filesystem::remove(fsPath(path), error) || error) {
-        *reason = error ? systemWords(error) : QStringLiteral("it is not there");
-        return false;
-    }
-    return true;
+    sysfile::Failure failure;
+    return sysfile::removeFolder(path, &failure) || failed(failure, reason, code);
 }
 
-namespace {
-
-bool renameStep(const QString &from, const QString &to, QString *reason, testseam::Op op)
-{
-    if (!testseam::step(reason, op))
-        return false;
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    if (error) {
-        *reason = systemWords(error);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool move(const QString &from, const QString &to, QString *reason)
+bool move(const QString &from, const QString &to, QString *reason, int *code)
 {
     if (present(QFileInfo(to))) {
         *reason = QStringLiteral("a file of that name is in the way");
         return false;
     }
-    return renameStep(from, to, reason, testseam::Op::Move);
+    if (!testseam::step(reason, testseam::Op::Move))
+        return false;
+    sysfile::Failure failure;
+    return sysfile::move(from, to, &failure) || failed(failure, reason, code);
 }
 
-bool replace(const QString &from, const QString &to, QString *reason)
+bool replace(const QString &from, const QString &to, QString *reason, int *code)
 {
-    return renameStep(from, to, reason, testseam::Op::Replace);
+    if (!testseam::step(reason, testseam::Op::Replace))
+        return false;
+    sysfile::Failure failure;
+    return sysfile::replace(from, to, &failure) || failed(failure, reason, code);
 }
 
-bool keepCopy(const QString &from, const QString &to, QString *reason)
+bool keepCopy(const QString &from, const QString &to, QString *reason, int *code)
 {
     if (!testseam::step(reason, testseam::Op::KeepCopy))
         return false;
-    const QFileInfo info(from);
-    std::error_code error;
-#ifdef Q_OS_UNIX
-    if (info.isSymLink()) {
-        std::filesystem::copy_symlink(fsPath(from), fsPath(to), error);
-        if (error)
-            *reason = systemWords(error);
-        return !error;
-    }
-#endif
-    // Streamed rather than QFile::copy: on failure that names the copy's
-    // path in its own words ("Cannot create <path> for output"), so the
-    // reason is no longer the system's and no two files share it. The copy's
-    // permissions follow the original's, as QFile::copy's do.
-    static thread_local QByteArray buffer;
-    if (streamCopy(from, to, buffer, reason) != StreamFailure::None)
-        return false;
-    // The copy comes back by a rename: with the time of the original (set
-    // before the permissions, which may forbid writing).
-    {
-        QFile copy(to);
-        if (copy.open(QIODevice::ReadWrite))
-            copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
-    }
-    QFile::setPermissions(to, info.permissions());
-    return true;
+    sysfile::Failure failure;
+    return sysfile::copyFile(from, to, &failure) || failed(failure, reason, code);
 }
 
 } // namespace fsop

@@ -108,16 +108,20 @@ bool isLink(const QFileInfo &info);
 void pruneBackupTree(const QString &root, const QString &relative);
 
 // The steps that change the disk, each asked of the test seam first. On
-// failure `reason` holds the system's words.
+// failure `reason` holds the system's words and `code` (when given) its error
+// code, 0 when the seam or a check of ours refused.
 namespace fsop {
-bool mkpath(const QString &path, QString *reason);
-bool removeFile(const QString &path, QString *reason); // a file or a link, never what a link points at
-bool removeFolder(const QString &path, QString *reason); // an empty folder
-bool move(const QString &from, const QString &to, QString *reason); // to a free place
-bool replace(const QString &from, const QString &to, QString *reason); // over a file there, in one step
+bool mkpath(const QString &path, QString *reason, int *code = nullptr);
+// A file or a link, never what a link points at.
+bool removeFile(const QString &path, QString *reason, int *code = nullptr);
+bool removeFolder(const QString &path, QString *reason, int *code = nullptr); // an empty folder
+bool move(const QString &from, const QString &to, QString *reason, int *code = nullptr); // to a free place
+// Over a file there, in one step (on Windows too, where a plain rename
+// refuses to replace a file).
+bool replace(const QString &from, const QString &to, QString *reason, int *code = nullptr);
 // Copies `from` to the free place `to` keeping its modification time; a
 // link is copied as a link.
-bool keepCopy(const QString &from, const QString &to, QString *reason);
+bool keepCopy(const QString &from, const QString &to, QString *reason, int *code = nullptr);
 } // namespace fsop
 
 } // namespace record

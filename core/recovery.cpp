@@ -86,8 +86,9 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
             done.backup = entry.backup;
             return done;
         }
-        if (!fsop::removeFile(path, &reason)) {
-            result.add(ProblemKind::RemoveFailed, native(path), reason);
+        int code = 0;
+        if (!fsop::removeFile(path, &reason, &code)) {
+            result.add(ProblemKind::RemoveFailed, native(path), reason, QString(), code);
             Entry done;
             done.size = info.size();
             done.mtime = modificationTime(info);

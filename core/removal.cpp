@@ -3,6 +3,7 @@
 #include "core/links.h"
 #include "core/record.h"
 #include "core/recovery.h"
+#include "core/sysfile.h"
 #include "core/testseam.h"
 
 #include <QDir>
@@ -114,6 +115,16 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
                 handled << relative;
                 continue;
             }
+            sysfile::Failure unreadable;
+            if (!ours && !sysfile::canRead(path, &unreadable)) {
+                // It cannot even be read (on Windows: the running game holds
+                // it without sharing), so whether it is still Garbwright's is
+                // not known. It stays recorded for a later removal, and the
+                // player hears why.
+                if (!testseam::crashed())
+                    outcome.add(ProblemKind::RemoveFailed, native(path), unreadable.words, QString(), unreadable.code);
+                continue;
+            }
             if (!ours) {
                 // Changed since it was installed: the player's content stays,
                 // and so does the copy of the original, for a later removal.
@@ -122,9 +133,10 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
                     outcome.keptCopies << native(kept);
                 continue;
             }
-            if (!fsop::removeFile(path, &reason)) {
+            int code = 0;
+            if (!fsop::removeFile(path, &reason, &code)) {
                 if (!testseam::crashed())
-                    outcome.add(ProblemKind::RemoveFailed, native(path), reason);
+                    outcome.add(ProblemKind::RemoveFailed, native(path), reason, QString(), code);
                 continue;
             }
             ++outcome.removedFiles;
@@ -136,9 +148,11 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
                 handled << relative;
                 continue;
             }
-            if (!fsop::mkpath(QFileInfo(path).absolutePath(), &reason) || !fsop::move(kept, path, &reason)) {
+            int code = 0;
+            if (!fsop::mkpath(QFileInfo(path).absolutePath(), &reason, &code)
+                || !fsop::move(kept, path, &reason, &code)) {
                 if (!testseam::crashed())
-                    outcome.add(ProblemKind::RestoreFailed, native(path), reason, native(kept));
+                    outcome.add(ProblemKind::RestoreFailed, native(path), reason, native(kept), code);
                 continue;
             }
             ++outcome.restoredFiles;

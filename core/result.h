@@ -40,7 +40,17 @@ struct Problem
     QString path;   // native separators
     QString reason; // the system's words, when it gave any
     QString other;
+    int code = 0;   // the system's error code (errno; GetLastError() on Windows), 0 when not known
 };
+
+// Whether a system error code says that another program holds the file open
+// or locked, so that closing that program (the game) helps: a sharing or lock
+// violation on Windows, a busy file or mount point on Linux.
+bool heldByAnotherProgram(int code);
+// Whether the code says access was refused. On Windows a file that another
+// program has mapped or is running is refused like a read-only one, so both
+// causes are possible there.
+bool accessDenied(int code);
 
 // The one result of planning, installing and removing.
 struct Result
@@ -58,7 +68,7 @@ struct Result
     bool ok() const { return problems.isEmpty(); }
     bool has(ProblemKind kind) const;
     void add(ProblemKind kind, const QString &path, const QString &reason = QString(),
-             const QString &other = QString());
+             const QString &other = QString(), int code = 0);
     void merge(const Result &other);
 };
 

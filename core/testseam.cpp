@@ -36,16 +36,16 @@ bool step(QString *reason, Op op)
     if (!armed.load(std::memory_order_relaxed))
         return true;
     const QMutexLocker lock(&mutex);
+    if (dead) {
+        if (reason)
+            *reason = QStringLiteral("stopped");
+        return false;
+    }
     int index = counted;
     if (faultOp != Op::Any) {
         if (op != faultOp)
             return true;
         index = opSteps++;
-    }
-    if (dead) {
-        if (reason)
-            *reason = QStringLiteral("stopped");
-        return false;
     }
     if (index != faultStep)
         return true;
@@ -91,6 +91,13 @@ void failEvery(Op op, const QString &reason)
     everyOp = op;
     everyReason = reason;
     everyFails = true;
+}
+
+void armCrashOn(Op op, int nth)
+{
+    arm(Fault::Crash, nth);
+    const QMutexLocker lock(&mutex);
+    faultOp = op;
 }
 
 void disarm()

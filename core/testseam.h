@@ -26,6 +26,8 @@ void arm(Fault fault, int atStep, const QString &reason = QStringLiteral("No spa
 void armOn(Op op, int nth, const QString &reason);
 // Fails every step of kind `op` (not Any), besides any armed fault.
 void failEvery(Op op, const QString &reason);
+// Stops dead at the `nth` (from 0) step of kind `op`, as a crash would.
+void armCrashOn(Op op, int nth);
 // Ends every fault.
 void disarm();
 int stepsTaken();

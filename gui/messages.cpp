@@ -67,21 +67,6 @@ bool saysNothing(const QString &reason)
            || text == QCoreApplication::translate(qtContext, "Unknown error");
 }
 
-// Another program holds the file open or locked (a sharing or lock
-// violation on Windows, a busy file elsewhere); closing it helps. Permission
-// errors are not of this kind.
-bool isSharingReason(const QString &reason)
-{
-    static const char *const signs[] = {"being used by another process", "another process has locked",
-                                        "sharing violation", "lock violation", "text file busy",
-                                        "resource busy"};
-    for (const char *sign : signs) {
-        if (reason.contains(QLatin1String(sign), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
 // The system's reason, or what was being done when it gave none.
 QString reasonText(const Problem &problem)
 {
@@ -122,12 +107,20 @@ QString closeProgramsAdvice()
                     "again.");
 }
 
-// What the player can do, in the words that fit the reason.
-QString advice(ProblemKind kind, const QString &reason)
+// What the player can do, by the system's error code where it tells (a file
+// another program holds open), else by what failed.
+QString advice(const Problem &problem)
 {
-    if (isSharingReason(reason))
+    if (heldByAnotherProgram(problem.code))
         return closeProgramsAdvice();
-    switch (kind) {
+#ifdef Q_OS_WIN
+    // Windows refuses a file the running game has mapped as it refuses a
+    // read-only one: both are worth a look.
+    if (accessDenied(problem.code))
+        return Text::tr("Close the game and any program that has the file open, check that the file is not "
+                        "read-only, then try again.");
+#endif
+    switch (problem.kind) {
     case ProblemKind::ReadFailed:
         return Text::tr("Check that the file is still there and that you may read it.");
     case ProblemKind::WriteFailed:
@@ -159,7 +152,7 @@ QString advice(ProblemKind kind, const QString &reason)
 
 QString withAdvice(const QString &sentence, const Problem &problem)
 {
-    const QString more = advice(problem.kind, problem.reason);
+    const QString more = advice(problem);
     return more.isEmpty() ? sentence : sentence + QLatin1Char(' ') + more;
 }
 
@@ -368,7 +361,7 @@ QString describeGroup(const Group &group, const QString &folder)
     default:
         return Text::tr("%1 (This happened %n times.)", nullptr, n).arg(describe(group.problems.first()));
     }
-    const QString more = advice(group.kind, group.problems.first().reason);
+    const QString more = advice(group.problems.first());
     return more.isEmpty() ? sentence : sentence + QLatin1Char(' ') + more;
 }
 
@@ -382,7 +375,7 @@ Summary summarize(const Result &result, int maxLines)
         const QString reason = withoutOwnPaths(reasonText(problem), problem);
         const QString folder = folderOf(problem.path);
         const QString key = QString::number(int(problem.kind)) + QLatin1Char('\n') + reason + QLatin1Char('\n')
-                            + folder;
+                            + folder + QLatin1Char('\n') + QString::number(problem.code);
         auto found = index.constFind(key);
         if (found == index.constEnd()) {
             found = index.insert(key, int(groups.size()));

@@ -1,5 +1,9 @@
 #include "gui/settings.h"
 
+#include "core/settingsstore.h"
+
+#include <utility>
+
 namespace {
 const QString gameFolderKey = QStringLiteral("MHWFolder");
 const QString extractedFolderKey = QStringLiteral("ExtractedFolder");
@@ -24,46 +28,51 @@ QString linkKey(Settings::Link which)
 } // namespace
 
 Settings::Settings()
-    : store(QStringLiteral("Garbwright"), QStringLiteral("velrond"))
+    : store(gw::openSettings())
+{
+}
+
+Settings::Settings(std::unique_ptr<QSettings> store)
+    : store(std::move(store))
 {
 }
 
 QString Settings::gameFolder() const
 {
-    return store.value(gameFolderKey).toString();
+    return store->value(gameFolderKey).toString();
 }
 
 void Settings::setGameFolder(const QString &folder)
 {
-    store.setValue(gameFolderKey, folder);
+    store->setValue(gameFolderKey, folder);
 }
 
 QString Settings::extractedFolder() const
 {
-    return store.value(extractedFolderKey).toString();
+    return store->value(extractedFolderKey).toString();
 }
 
 void Settings::setExtractedFolder(const QString &folder)
 {
-    store.setValue(extractedFolderKey, folder);
+    store->setValue(extractedFolderKey, folder);
 }
 
 QString Settings::language() const
 {
-    return store.value(languageKey).toString();
+    return store->value(languageKey).toString();
 }
 
 void Settings::setLanguage(const QString &code)
 {
-    store.setValue(languageKey, code);
+    store->setValue(languageKey, code);
 }
 
 QString Settings::link(Link which) const
 {
-    return store.value(linkKey(which)).toString().trimmed();
+    return store->value(linkKey(which)).toString().trimmed();
 }
 
 void Settings::setLink(Link which, const QString &address)
 {
-    store.setValue(linkKey(which), address);
+    store->setValue(linkKey(which), address);
 }

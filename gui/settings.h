@@ -4,8 +4,11 @@
 #include <QSettings>
 #include <QString>
 
+#include <memory>
+
 // What Garbwright remembers between runs, stored under organization
-// "Garbwright", application "velrond". Every key lives here.
+// "Garbwright", application "velrond" (gw::openSettings(): the registry on
+// Windows, or the file tests point it to). Every key lives here.
 class Settings
 {
 public:
@@ -14,6 +17,8 @@ public:
     enum class Link { ToolPage, WeaponTutorial, ArmorTutorial, ArmorTutorialNoLayered, ModsTutorial };
 
     Settings();
+    // Reads and writes `store` instead.
+    explicit Settings(std::unique_ptr<QSettings> store);
     Settings(const Settings &) = delete;
     Settings &operator=(const Settings &) = delete;
 
@@ -31,7 +36,7 @@ public:
     void setLink(Link which, const QString &address);
 
 private:
-    QSettings store;
+    std::unique_ptr<QSettings> store;
 };
 
 #endif

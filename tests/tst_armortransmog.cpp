@@ -92,6 +92,8 @@ class TestArmorTransmog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void foldersWithSpacesAndUmlauts_data();
+    void foldersWithSpacesAndUmlauts();
     void genders_data();
     void genders();
     void eachPieceGoesToItsWornArmor_data();
@@ -117,6 +119,64 @@ private Q_SLOTS:
     void removalRestoresPlayersFileAndCountsForeign();
     void howToUseText();
 };
+
+void TestArmorTransmog::foldersWithSpacesAndUmlauts_data()
+{
+    QTest::addColumn<QString>("game");      // below the test's root
+    QTest::addColumn<QString>("extracted"); // below the test's root
+    QTest::addColumn<bool>("nativeSeparators"); // stored as the system writes paths (backslashes on Windows)
+    QTest::addColumn<bool>("trailingSeparator");
+    const QString game = QStringLiteral("Spiele/Gärten Ü/Monster Hunter World");
+    const QString extracted = QStringLiteral("Entpackte Dateien/Gärten Ü/chunk");
+    QTest::newRow("as the folder picker stores them") << game << extracted << false << false;
+    QTest::newRow("native separators") << game << extracted << true << false;
+    QTest::newRow("native separators, trailing separator") << game << extracted << true << true;
+}
+
+void TestArmorTransmog::foldersWithSpacesAndUmlauts()
+{
+    // The game and the extracted data under folders with spaces and non-ASCII
+    // letters, stored the way a player or an older version may have written
+    // them: the window starts without a word, installs and removes.
+    QFETCH(QString, game);
+    QFETCH(QString, extracted);
+    QFETCH(bool, nativeSeparators);
+    QFETCH(bool, trailingSeparator);
+
+    Window t(false);
+    const QString gameFolder = t.env.root + QLatin1Char('/') + game;
+    const QString extractedFolder = t.env.root + QLatin1Char('/') + extracted;
+    QVERIFY(writeFile(gameFolder + QStringLiteral("/MonsterHunterWorld.exe"), QByteArray()));
+    QVERIFY(QDir().mkpath(extractedFolder + QStringLiteral("/wp")));
+    gendata::writeArmorLook(extractedFolder, QStringLiteral("f"), 12, 0);
+    const auto stored = [&](const QString &folder) {
+        QString text = nativeSeparators ? QDir::toNativeSeparators(folder) : folder;
+        if (trailingSeparator)
+            text += nativeSeparators ? QDir::separator() : QLatin1Char('/');
+        return text;
+    };
+    Settings().setGameFolder(stored(gameFolder));
+    Settings().setExtractedFolder(stored(extractedFolder));
+
+    t.answerer = std::make_unique<ModalAnswerer>();
+    t.w = std::make_unique<MainWindow>();
+    t.widgets = std::make_unique<WindowWidgets>(t.w.get());
+    t.ui = t.widgets.get();
+    QCOMPARE(t.answerer->events, QStringList());
+
+    t.applyAll(QStringLiteral("Barroth"));
+    t.ui->radioButtonFemale->click();
+    t.ui->commandLinkButtonTransmog->click();
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
+    const QString installed = gameFolder + QStringLiteral("/nativePC/pl/f_equip/pl004_0000/helm/mod/f_helm004_0000.mod3");
+    QCOMPARE(readFile(installed),
+             readFile(extractedFolder + QStringLiteral("/pl/f_equip/pl012_0000/helm/mod/f_helm012_0000.mod3")));
+
+    t.ui->commandLinkButtonDeleteAll->click();
+    QCOMPARE(headlines(t.answerer->messages), (QStringList{"Done", "Done"}));
+    QVERIFY(!QFileInfo::exists(gameFolder + QStringLiteral("/nativePC/pl")));
+    QCOMPARE(Settings().gameFolder(), stored(gameFolder));
+}
 
 void TestArmorTransmog::genders_data()
 {

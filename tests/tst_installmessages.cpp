@@ -70,6 +70,8 @@ private Q_SLOTS:
     void partlyInstalledLookSaysSo_data();
     void partlyInstalledLookSaysSo();
     void longMessageFitsTheScreen();
+    void gameHoldsAFile_data();
+    void gameHoldsAFile();
 };
 
 void TestInstallMessages::lookWithoutFiles_data()
@@ -348,6 +350,54 @@ void TestInstallMessages::longMessageFitsTheScreen()
     for (const QString &folder : std::as_const(folders))
         QVERIFY2(details.contains(QDir::toNativeSeparators(folder)), qPrintable(folder));
     QCOMPARE(entriesBelow(worn).size(), entries.size()); // nothing written around the folders
+}
+
+void TestInstallMessages::gameHoldsAFile_data()
+{
+    QTest::addColumn<bool>("weapon");
+    QTest::newRow("armor") << false;
+    QTest::newRow("weapon") << true;
+}
+
+void TestInstallMessages::gameHoldsAFile()
+{
+    // The running game holds the player's file the look replaces: the
+    // message asks to close the game and try again, nothing of the player's
+    // is lost, and the same install then goes through.
+    QFETCH(bool, weapon);
+    const QString held = weapon ? QStringLiteral("/nativePC/wp/bow/bow003/mod/bow003.mod3")
+                                : QStringLiteral("/nativePC/pl/f_equip/pl004_0000/helm/mod/f_helm004_0000.mod3");
+    Window t([&](TestEnv &env) {
+        gendata::Sizes sizes;
+        sizes.filesPerPiece = 2;
+        if (weapon)
+            gendata::writeWeaponModel(env.extracted, QStringLiteral("bow"), QStringLiteral("bs_bow001"),
+                                      QStringLiteral("bs_ya001"), sizes);
+        else
+            gendata::writeArmorLook(env.extracted, QStringLiteral("f"), 20, 0, sizes);
+        writeFile(env.game + held, "the player's file");
+    });
+    const QMap<QString, QString> before = treeSnapshot(t.nativePc());
+    {
+        FileHolder game(t.env.game + held);
+        if (!game.held)
+            QSKIP(qPrintable(game.why));
+        weapon ? t.transmogWeapon() : t.transmogArmor();
+    }
+    QCOMPARE(t.answerer->messages.size(), 1);
+    const QString message = t.answerer->messages.first();
+    QVERIFY2(!message.startsWith(QStringLiteral("Done")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("close the game"), Qt::CaseInsensitive), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("try again")), qPrintable(message));
+    QCOMPARE(readFile(t.env.game + held), QByteArray("the player's file"));
+
+    t.answerer->clear();
+    weapon ? t.transmogWeapon() : t.transmogArmor();
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QVERIFY2(t.answerer->messages.first().startsWith(QStringLiteral("Done")), qPrintable(t.answerer->messages.first()));
+    QVERIFY(readFile(t.env.game + held) != QByteArray("the player's file"));
+    QVERIFY(gw::removeInstalled(t.nativePc(), weapon ? QStringLiteral("wp") : QStringLiteral("pl")).ok());
+    QCOMPARE(treeSnapshot(t.nativePc()), before);
 }
 
 QTEST_MAIN(TestInstallMessages)

@@ -1,6 +1,7 @@
 // Install record, installer and removal: an install followed by a removal must
 // give the game folder back exactly as it was, whatever happened in between.
 
+#include "core/fileops.h"
 #include "core/install.h"
 #include "core/record.h"
 #include "core/removal.h"
@@ -17,8 +18,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -111,8 +117,9 @@ QString recordPath(const QString &nativePc)
 class Fixture
 {
 public:
-    Fixture()
-        : nativePc(dir.path() + QStringLiteral("/game/nativePC"))
+    // The game folder is `game` below a fresh temporary folder.
+    explicit Fixture(const QString &game = QStringLiteral("game"))
+        : nativePc(dir.path() + QLatin1Char('/') + game + QStringLiteral("/nativePC"))
     {
         QDir().mkpath(nativePc);
     }
@@ -169,6 +176,10 @@ private slots:
     void invalidTargetIsRefused_data();
     void invalidTargetIsRefused();
     void nothingToDo();
+    void crashBeforeTheNameIsGiven();
+    void fileHeldByAnotherProgram();
+    void gameFolderAnywhere_data();
+    void gameFolderAnywhere();
 };
 
 void TestInstallRecord::installThenRemoveRestoresExactly_data()
@@ -691,6 +702,139 @@ void TestInstallRecord::nothingToDo()
     QVERIFY(noFolder.ok());
     QCOMPARE(noFolder.foreignFilesLeft, 0);
     QCOMPARE(treeSnapshot(game.nativePc), before);
+}
+
+void TestInstallRecord::crashBeforeTheNameIsGiven()
+{
+    // A crash after a new file's bytes are written and before it has its
+    // name. The temporary-name way (Windows; Linux with
+    // GARBWRIGHT_PORTABLE_WRITE=1) leaves the hidden temporary file beside
+    // the place; the unnamed file of Linux leaves nothing. Either way the next
+    // install rolls back and ends with the file in place and nothing else.
+    Fixture game;
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    const QString place = game.path(target + QStringLiteral("/mod/a.mod3"));
+    const QString part = gw::record::partialName(place);
+    const QString staged = game.stage({QStringLiteral("mod/a.mod3=look a")});
+
+    QList<gw::InstallFile> files{{staged + QStringLiteral("/mod/a.mod3"), QStringLiteral("mod/a.mod3")}};
+    gw::testseam::armCrashOn(gw::testseam::Op::Replace, 0);
+    const gw::Result crashed = gw::installFiles(files, game.nativePc, target);
+    gw::testseam::disarm();
+    QCOMPARE(crashed.installedFiles, QStringList());
+    QVERIFY(!QFileInfo::exists(place));
+    QCOMPARE(QFileInfo::exists(part), gw::portableWriteOnly());
+
+    const Outcome again = installStaged(staged, game.nativePc, target);
+    QVERIFY2(again.ok(), qPrintable(again.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(readFile(place), QByteArray("look a"));
+    QVERIFY(!QFileInfo::exists(part));
+    QVERIFY(removeAll(game.nativePc, QStringLiteral("pl")).ok());
+    QCOMPARE(treeSnapshot(game.nativePc), Tree());
+}
+
+void TestInstallRecord::fileHeldByAnotherProgram()
+{
+    // The game holds a file: installing over it and removing it both fail
+    // with the system's code for a held file, the player's file and the
+    // record stay as they were, and once the game lets go both succeed.
+    Fixture game;
+    const QString target = QStringLiteral("wp/bow/bow001/mod");
+    QVERIFY(buildTree(game.nativePc, {target + QStringLiteral("/bow001.mod3=the player's bow")}));
+    const QString players = game.path(target + QStringLiteral("/bow001.mod3"));
+    const Tree before = treeSnapshot(game.nativePc);
+    const QString staged = game.stage({QStringLiteral("bow001.mod3=new bow"), QStringLiteral("bow001.mrl3=new mrl")});
+
+    {
+        FileHolder holder(players);
+        if (!holder.held)
+            QSKIP(qPrintable(holder.why));
+        const Outcome refused = installStaged(staged, game.nativePc, target);
+        QCOMPARE(refused.problems.size(), 1);
+        const gw::Problem problem = refused.problems.first();
+#ifdef Q_OS_WIN
+        // Held without sharing, the file cannot even be read: keeping the
+        // player's copy is the step that fails.
+        QCOMPARE(problem.kind, gw::ProblemKind::KeepFailed);
+#else
+        QCOMPARE(problem.kind, gw::ProblemKind::ReplaceFailed);
+#endif
+        QCOMPARE(problem.path, QDir::toNativeSeparators(players));
+        QVERIFY2(gw::heldByAnotherProgram(problem.code),
+                 qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
+        QCOMPARE(refused.installedFiles, QStringList{target + QStringLiteral("/bow001.mrl3")});
+        holder.release();
+        QCOMPARE(readFile(players), QByteArray("the player's bow"));
+        // Nothing of the player's is lost, and the record does not claim it.
+        const Outcome removed = removeAll(game.nativePc, QStringLiteral("wp"));
+        QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(removed.removedFiles, 1);
+        QCOMPARE(removed.restoredFiles, 0);
+        QCOMPARE(treeSnapshot(game.nativePc), before);
+    }
+
+    // Installed, then held while the player removes it.
+    QVERIFY(installStaged(staged, game.nativePc, target).ok());
+    QCOMPARE(readFile(players), QByteArray("new bow"));
+    {
+        FileHolder holder(players);
+        QVERIFY2(holder.held, qPrintable(holder.why));
+        const Outcome refused = removeAll(game.nativePc, QStringLiteral("wp"));
+        QVERIFY(!refused.problems.isEmpty());
+        const gw::Problem problem = refused.problems.first();
+        QCOMPARE(problem.kind, gw::ProblemKind::RemoveFailed);
+        QCOMPARE(problem.path, QDir::toNativeSeparators(players));
+        QVERIFY2(gw::heldByAnotherProgram(problem.code),
+                 qPrintable(QString::number(problem.code) + QLatin1Char(' ') + problem.reason));
+    }
+    QCOMPARE(readFile(players), QByteArray("new bow"));
+    const Outcome removed = removeAll(game.nativePc, QStringLiteral("wp"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.restoredFiles, 1);
+    QCOMPARE(treeSnapshot(game.nativePc), before);
+}
+
+void TestInstallRecord::gameFolderAnywhere_data()
+{
+    QTest::addColumn<QString>("game"); // below the temporary folder
+
+    // Long enough that the files below nativePC pass Windows' 260 characters
+    // wherever the temporary folder is.
+    QString deep;
+    for (int i = 0; i < 6; ++i)
+        deep += QStringLiteral("Ein recht langer Ordnername Nummer %1 für Spiele/").arg(i);
+    QTest::newRow("spaces and non-ASCII") << QStringLiteral("Spiele/Gärten Ü/Monster Hunter World");
+    QTest::newRow("past 260 characters") << deep + QStringLiteral("Monster Hunter World");
+    QTest::newRow("past 260 characters, a file replaced")
+        << deep + QStringLiteral("Gärten Ü/Monster Hunter World");
+}
+
+void TestInstallRecord::gameFolderAnywhere()
+{
+    QFETCH(QString, game);
+
+    Fixture fixture(game);
+    const QString target = QStringLiteral("pl/f_equip/pl004_0000/helm");
+    const bool replacing = QByteArray(QTest::currentDataTag()).contains("replaced");
+    if (replacing)
+        QVERIFY(buildTree(fixture.nativePc, {target + QStringLiteral("/mod/pl004_0000_1.mod3=the player's")}));
+    const Tree before = treeSnapshot(fixture.nativePc);
+    const QStringList look = {QStringLiteral("mod/pl004_0000_1.mod3=look one"),
+                              QStringLiteral("tex/pl004_0000_BML.tex=texture Ü")};
+    if (QByteArray(QTest::currentDataTag()).contains("260"))
+        QVERIFY(fixture.path(target + QStringLiteral("/tex/pl004_0000_BML.tex")).size() > 260);
+
+    const Outcome installed = installStaged(fixture.stage(look), fixture.nativePc, target);
+    QVERIFY2(installed.ok(), qPrintable(installed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(installed.installedFiles.size(), 2);
+    QCOMPARE(readFile(fixture.path(target + QStringLiteral("/mod/pl004_0000_1.mod3"))), QByteArray("look one"));
+    QCOMPARE(readFile(fixture.path(target + QStringLiteral("/tex/pl004_0000_BML.tex"))), QByteArray("texture Ü"));
+
+    const Outcome removed = removeAll(fixture.nativePc, QStringLiteral("pl"));
+    QVERIFY2(removed.ok(), qPrintable(removed.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(removed.removedFiles, 2);
+    QCOMPARE(removed.restoredFiles, replacing ? 1 : 0);
+    QCOMPARE(treeSnapshot(fixture.nativePc), before);
 }
 
 QTEST_GUILESS_MAIN(TestInstallRecord)

@@ -17,7 +17,10 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <memory>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -64,6 +67,9 @@ class TestShell : public QObject
 private Q_SLOTS:
     void programRunsAndExitsWithZeroWhenClosed();
     void realProgramStartsOffscreen();
+    void settingsStayInTheTestsFile_data();
+    void settingsStayInTheTestsFile();
+    void settingsTakeTheirStore();
     void printWindowAsksNothingAndCountsWhatItShows();
     void startupTranslation_data();
     void startupTranslation();
@@ -128,6 +134,14 @@ void TestShell::realProgramStartsOffscreen()
     const QString program = qEnvironmentVariable("GARBWRIGHT_PROGRAM");
     if (program.isEmpty() || !QFileInfo::exists(program))
         QSKIP("GARBWRIGHT_PROGRAM is not set; run the tests through ctest");
+#ifdef Q_OS_WIN
+    // The program keeps its settings in the registry: only in the private
+    // Wine prefix of the test runner, never in a player's.
+    if (qEnvironmentVariableIntValue("GARBWRIGHT_WINE_TEST") != 1)
+        QSKIP("writes the registry: runs only under Wine with a private prefix (GARBWRIGHT_WINE_TEST=1)");
+    const QString registryKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Garbwright\\velrond");
+    QSettings(registryKey, QSettings::NativeFormat).remove(QString());
+#endif
     TestEnv env;
     const QString copy = env.app + QLatin1Char('/') + QFileInfo(program).fileName();
     QVERIFY(QFile::copy(program, copy));
@@ -142,10 +156,81 @@ void TestShell::realProgramStartsOffscreen()
     QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
     QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
     QCOMPARE(process.state(), QProcess::Running);
+#ifdef Q_OS_WIN
+    // Its first start stores the language in the registry (a program start
+    // under Wine may take a while).
+    const auto clearRegistry = qScopeGuard([&] { QSettings(registryKey, QSettings::NativeFormat).remove(QString()); });
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(registryKey, QSettings::NativeFormat).contains(QStringLiteral("language")),
+                             30000);
+#endif
     process.kill();
     process.waitForFinished(5000);
+    // The program itself uses the system's own store, not the tests' file.
+    QVERIFY(!QFileInfo::exists(env.settingsFile));
+#ifndef Q_OS_WIN
     // Its settings went to the temporary place.
     QVERIFY(QFileInfo::exists(env.root + QStringLiteral("/xdg/Garbwright/velrond.conf")));
+#endif
+}
+
+void TestShell::settingsStayInTheTestsFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("game folder on a drive, with spaces and umlauts")
+        << "MHWFolder" << "C:\\Spiele\\Gärten Ü\\steamapps\\common\\Monster Hunter World";
+    QTest::newRow("extracted folder with a trailing backslash") << "ExtractedFolder" << "D:\\Entpackt\\chunk\\";
+    QTest::newRow("network folder") << "MHWFolder" << "\\\\nas\\spiele\\Monster Hunter World";
+    QTest::newRow("Qt's separators") << "ExtractedFolder" << "C:/Spiele/Gärten Ü/chunk";
+    QTest::newRow("language") << "language" << "de";
+}
+
+void TestShell::settingsStayInTheTestsFile()
+{
+    // What the program stores comes back unchanged, backslashes and non-ASCII
+    // letters included, and goes to the test's own file: never to the
+    // registry or the home folder.
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TestEnv env;
+    {
+        Settings settings;
+        if (key == QLatin1String("MHWFolder"))
+            settings.setGameFolder(value);
+        else if (key == QLatin1String("ExtractedFolder"))
+            settings.setExtractedFolder(value);
+        else
+            settings.setLanguage(value);
+    }
+    const Settings again;
+    const QString read = key == QLatin1String("MHWFolder")       ? again.gameFolder()
+                         : key == QLatin1String("ExtractedFolder") ? again.extractedFolder()
+                                                                   : again.language();
+    QCOMPARE(read, value);
+    QCOMPARE(QSettings(env.settingsFile, QSettings::IniFormat).value(key).toString(), value);
+    QCOMPARE(env.setting(key).toString(), value);
+#ifdef Q_OS_WIN
+    QVERIFY(!QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Garbwright\\velrond"), QSettings::NativeFormat)
+                 .contains(key));
+#endif
+}
+
+void TestShell::settingsTakeTheirStore()
+{
+    // Given a store, the settings read and write it and nothing else.
+    TestEnv env;
+    const QString own = env.root + QStringLiteral("/own.ini");
+    {
+        Settings settings(std::make_unique<QSettings>(own, QSettings::IniFormat));
+        settings.setGameFolder(QStringLiteral("E:\\Gärten Ü"));
+        settings.setLink(Settings::Link::ToolPage, QStringLiteral(" https://example.org/tool "));
+    }
+    QCOMPARE(QSettings(own, QSettings::IniFormat).value(QStringLiteral("MHWFolder")).toString(),
+             QStringLiteral("E:\\Gärten Ü"));
+    const Settings reread(std::make_unique<QSettings>(own, QSettings::IniFormat));
+    QCOMPARE(reread.link(Settings::Link::ToolPage), QStringLiteral("https://example.org/tool"));
+    QCOMPARE(Settings().gameFolder(), QString());
+    QVERIFY(!QFileInfo::exists(env.settingsFile));
 }
 
 void TestShell::printWindowAsksNothingAndCountsWhatItShows()

@@ -7,6 +7,8 @@
 #include "core/steam.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -108,6 +110,8 @@ private slots:
     void roots_data();
     void roots();
     void linkedRootsCountOnce();
+    void registryNamesSteam_data();
+    void registryNamesSteam();
 };
 
 void TestSteam::libraries_data()
@@ -463,6 +467,63 @@ void TestSteam::linkedRootsCountOnce()
     QVERIFY(QFile::remove(under(home.path(), steamFolder)));
     QVERIFY(writeFile(under(home.path(), steamFolder), QByteArray("not a folder")));
     QCOMPARE(gw::steamRoots(home.path()), QStringList{under(home.path(), desktopSteam)});
+#endif
+}
+
+void TestSteam::registryNamesSteam_data()
+{
+    QTest::addColumn<QString>("stored"); // SteamPath; "@STEAM@" is the Steam folder, "@LOWER@" it in lower case
+    QTest::addColumn<bool>("found");
+    QTest::newRow("as Steam writes it: lower case, forward slashes") << "@LOWER@" << true;
+    QTest::newRow("backslashes") << "@STEAM@" << true;
+    QTest::newRow("trailing separator") << "@STEAM@/" << true;
+    QTest::newRow("a folder that is gone") << "@STEAM@/gone" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestSteam::registryNamesSteam()
+{
+    // On Windows Steam names its folder in HKEY_CURRENT_USER\Software\Valve\Steam,
+    // value SteamPath. The test writes that key, so it runs only in the
+    // private Wine prefix of the test runner (GARBWRIGHT_WINE_TEST=1), never
+    // in a player's registry.
+#ifndef Q_OS_WIN
+    QSKIP("Steam's folder is read from the registry on Windows only");
+#else
+    if (qEnvironmentVariableIntValue("GARBWRIGHT_WINE_TEST") != 1)
+        QSKIP("writes the registry: runs only under Wine with a private prefix (GARBWRIGHT_WINE_TEST=1)");
+    QFETCH(QString, stored);
+    QFETCH(bool, found);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString steam = dir.path() + QStringLiteral("/Program Files (x86)/Gärten Ü/Steam");
+    QVERIFY(writeFile(steam + QLatin1Char('/') + gameBelowLibrary + QStringLiteral("/MonsterHunterWorld.exe"), ""));
+    QString value = stored;
+    value.replace(QStringLiteral("@LOWER@"), steam.toLower());
+    value.replace(QStringLiteral("@STEAM@"), QDir::toNativeSeparators(steam));
+    value.replace(QLatin1Char('/'), stored.startsWith(QLatin1String("@LOWER@")) ? QLatin1Char('/') : QLatin1Char('\\'));
+
+    QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QSettings::NativeFormat);
+    const QVariant before = registry.value(QStringLiteral("SteamPath"));
+    const auto restore = qScopeGuard([&] {
+        if (before.isValid())
+            registry.setValue(QStringLiteral("SteamPath"), before);
+        else
+            registry.remove(QStringLiteral("SteamPath"));
+        registry.sync();
+    });
+    registry.setValue(QStringLiteral("SteamPath"), value);
+    registry.sync();
+
+    const QStringList roots = gw::steamRoots();
+    if (!found) {
+        QCOMPARE(roots, QStringList());
+        return;
+    }
+    QCOMPARE(roots.size(), 1);
+    QCOMPARE(QDir(roots.first()), QDir(steam));
+    QCOMPARE(QDir(gw::findGameFolder(roots)), QDir(steam + QLatin1Char('/') + gameBelowLibrary));
 #endif
 }
 

@@ -9,6 +9,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
+
 Q_DECLARE_METATYPE(gw::Problem)
 Q_DECLARE_METATYPE(gw::GameFolderState)
 
@@ -35,10 +41,21 @@ Problems many(gw::ProblemKind kind, const QString &folder, int count, const QStr
 }
 
 gw::Problem one(gw::ProblemKind kind, const QString &path, const QString &reason = QString(),
-                const QString &other = QString())
+                const QString &other = QString(), int code = 0)
 {
-    return gw::Problem{kind, path, reason, other};
+    return gw::Problem{kind, path, reason, other, code};
 }
+
+// The system's codes for a file held by another program and for access refused.
+#ifdef Q_OS_WIN
+const int sharingCode = ERROR_SHARING_VIOLATION;
+const int busyCode = ERROR_LOCK_VIOLATION;
+const int deniedCode = ERROR_ACCESS_DENIED;
+#else
+const int sharingCode = EBUSY;
+const int busyCode = ETXTBSY;
+const int deniedCode = EACCES;
+#endif
 
 // Whether `line` names `path` itself, not only a longer name starting with it.
 bool namesWhole(const QString &line, const QString &path)
@@ -211,18 +228,34 @@ void TestSummary::reasonsAndAdvice_data()
 
     for (int count : {1, 3}) {
         const QString n = count == 1 ? QStringLiteral("one, ") : QStringLiteral("several, ");
+#ifdef Q_OS_WIN
+        // Windows refuses a file the game has mapped like a read-only one.
+        QTest::newRow(qPrintable(n + "access denied: close the game, check read-only"))
+            << one(K::RemoveFailed, path, QStringLiteral("Access is denied."), QString(), deniedCode) << count
+            << QStringList{"Access is denied)", "Close the game", "not read-only"} << QStringList{"may change files"};
+#else
         QTest::newRow(qPrintable(n + "permission denied: no advice to close programs"))
-            << one(K::RemoveFailed, path, QStringLiteral("Permission denied")) << count
+            << one(K::RemoveFailed, path, QStringLiteral("Permission denied"), QString(), deniedCode) << count
             << QStringList{"Permission denied", "may change files"} << QStringList{close, "Close"};
         QTest::newRow(qPrintable(n + "replace, permission denied: no advice to close programs"))
-            << one(K::ReplaceFailed, path, QStringLiteral("Permission denied")) << count
+            << one(K::ReplaceFailed, path, QStringLiteral("Permission denied"), QString(), deniedCode) << count
             << QStringList{"Permission denied"} << QStringList{close, "Close"};
+#endif
         QTest::newRow(qPrintable(n + "sharing violation: close programs"))
-            << one(K::ReplaceFailed, path, sharing) << count << QStringList{sharing.chopped(1) + ")", close}
-            << QStringList{"may change files", ".)."};
+            << one(K::ReplaceFailed, path, sharing, QString(), sharingCode) << count
+            << QStringList{sharing.chopped(1) + ")", close} << QStringList{"may change files", ".)."};
         QTest::newRow(qPrintable(n + "busy file on write: close programs"))
-            << one(K::WriteFailed, path, QStringLiteral("Text file busy")) << count << QStringList{close}
-            << QStringList{"not full"};
+            << one(K::WriteFailed, path, QStringLiteral("Text file busy"), QString(), busyCode) << count
+            << QStringList{close} << QStringList{"not full"};
+        // The system's code decides, not the words (which are translated on
+        // a player's system).
+        QTest::newRow(qPrintable(n + "sharing words without the code: no advice to close programs"))
+            << one(K::ReplaceFailed, path, sharing) << count << QStringList{"may change files"}
+            << QStringList{close, "Close"};
+        QTest::newRow(qPrintable(n + "held file in other words: close programs"))
+            << one(K::RemoveFailed, path, QStringLiteral("Der Prozess kann nicht auf die Datei zugreifen"), QString(),
+                   sharingCode)
+            << count << QStringList{"Der Prozess", close} << QStringList{"may change files"};
         QTest::newRow(qPrintable(n + "full disk"))
             << one(K::WriteFailed, path, QStringLiteral("No space left on device")) << count
             << QStringList{"No space left on device", "not full"} << QStringList{close};

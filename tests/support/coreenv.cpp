@@ -1,6 +1,7 @@
 #include "coreenv.h"
 
 #include "core/appfolder.h"
+#include "core/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
 
 TestEnv::TestEnv()
 {
@@ -25,6 +27,12 @@ TestEnv::TestEnv()
     QCoreApplication::setOrganizationDomain(QString());
     QCoreApplication::setApplicationName(QStringLiteral("velrond"));
     const QString settingsDir = root + QStringLiteral("/settings");
+    // Every store the program opens is this file: the registry (Windows) and
+    // the home folder stay untouched. It is not set back when the test world
+    // goes, so that a store opened later cannot reach the player's either.
+    settingsFile = settingsDir + QStringLiteral("/garbwright.ini");
+    gw::useSettingsFile(settingsFile);
+    // Whatever Qt itself keeps in files goes here too.
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, settingsDir);
         QSettings::setPath(format, QSettings::SystemScope, settingsDir + QStringLiteral("/system"));
@@ -39,20 +47,17 @@ TestEnv::~TestEnv()
 
 void TestEnv::setSetting(const QString &key, const QVariant &value)
 {
-    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
-    s.setValue(key, value);
+    gw::openSettings()->setValue(key, value);
 }
 
 QVariant TestEnv::setting(const QString &key) const
 {
-    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
-    return s.value(key);
+    return gw::openSettings()->value(key);
 }
 
 void TestEnv::removeSetting(const QString &key)
 {
-    QSettings s(QStringLiteral("Garbwright"), QStringLiteral("velrond"));
-    s.remove(key);
+    gw::openSettings()->remove(key);
 }
 
 void TestEnv::setCompleteFolders()
@@ -174,3 +179,54 @@ QStringList DebugCapture::lines() const
     return captured;
 }
 
+FileHolder::FileHolder(const QString &path)
+{
+#if defined(Q_OS_WIN)
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/holdopen.exe");
+    if (!QFileInfo::exists(helper)) {
+        why = QStringLiteral("holdopen.exe is not beside the tests");
+        return;
+    }
+    process = std::make_unique<QProcess>();
+    process->start(helper, {QDir::toNativeSeparators(path)});
+    if (!process->waitForReadyRead(20000) || !process->readLine().startsWith("held")) {
+        why = QStringLiteral("holdopen.exe did not hold the file: ") + QString::fromLocal8Bit(process->readAll());
+        return;
+    }
+    held = true;
+#elif defined(Q_OS_LINUX)
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("--bind"), path, path});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+        why = QStringLiteral("a file cannot be bind-mounted here (needs root): ")
+              + QString::fromLocal8Bit(mount.readAllStandardError());
+        return;
+    }
+    mounted = path;
+    held = true;
+#else
+    Q_UNUSED(path)
+    why = QStringLiteral("no way to hold a file on this system");
+#endif
+}
+
+FileHolder::~FileHolder()
+{
+    release();
+}
+
+void FileHolder::release()
+{
+#if defined(Q_OS_WIN)
+    if (process) {
+        process->kill();
+        process->waitForFinished(10000);
+        process.reset();
+    }
+#else
+    if (!mounted.isEmpty())
+        QProcess::execute(QStringLiteral("umount"), {mounted});
+    mounted.clear();
+#endif
+    held = false;
+}

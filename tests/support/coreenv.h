@@ -5,10 +5,13 @@
 #include <QMap>
 #include <QPair>
 #include <QObject>
+#include <QProcess>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // A fresh world for one test: a temporary application folder (armors/, mods/,
 // languages/, weapons/) that the program uses as its own, a settings store in
@@ -25,6 +28,7 @@ public:
     QString app;       // application folder
     QString game;      // game folder (empty)
     QString extracted; // extracted chunk folder (empty)
+    QString settingsFile; // the INI file every settings store of the program opens
 
     void setSetting(const QString &key, const QVariant &value);
     QVariant setting(const QString &key) const;
@@ -62,6 +66,29 @@ QMap<QString, QString> treeSnapshot(const QString &root, const QStringList &leav
 // Every file below `root` (hidden ones included) by "/"-separated relative
 // path, with its content. Files below `skip` (relative) are left out.
 QMap<QString, QByteArray> filesBelow(const QString &root, const QString &skip = QString());
+
+// Holds a file the way a running game does, so that it can be neither
+// replaced nor removed until release(). On Windows a second process opens it
+// without sharing (the helper program holdopen.exe beside the tests); on
+// Linux the file is bind-mounted onto itself (root only), which makes the
+// system refuse to rename over it or remove it as busy. `held` says whether
+// it worked, `why` why not.
+class FileHolder
+{
+public:
+    explicit FileHolder(const QString &path);
+    ~FileHolder();
+    FileHolder(const FileHolder &) = delete;
+    FileHolder &operator=(const FileHolder &) = delete;
+    void release();
+
+    bool held = false;
+    QString why;
+
+private:
+    std::unique_ptr<QProcess> process; // Windows: the helper holding the file
+    QString mounted;                   // Linux: the file mounted onto itself
+};
 
 // Collects Qt debug output while it lives.
 class DebugCapture

@@ -1,0 +1,239 @@
+#include "core/sysfile.h"
+
+#include "core/fileops.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <system_error>
+#endif
+
+namespace gw::sysfile {
+
+#ifdef Q_OS_WIN
+
+QString longPath(const QString &path)
+{
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
+    // CreateDirectoryW stops 12 characters short of MAX_PATH (room for an 8.3 name).
+    if (native.size() < MAX_PATH - 12 || native.startsWith(QLatin1String("\\\\?\\"))
+        || native.startsWith(QLatin1String("\\\\.\\")))
+        return native;
+    if (native.startsWith(QLatin1String("\\\\")))
+        return QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
+    if (native.size() >= 3 && native.at(1) == QLatin1Char(':') && native.at(2) == QLatin1Char('\\'))
+        return QStringLiteral("\\\\?\\") + native;
+    return native; // relative: left to the system
+}
+
+namespace {
+
+std::wstring wide(const QString &path)
+{
+    return longPath(path).toStdWString();
+}
+
+bool failed(Failure *failure)
+{
+    const DWORD code = ::GetLastError();
+    if (failure) {
+        failure->code = int(code);
+        failure->words = qt_error_string(int(code));
+    }
+    return false;
+}
+
+} // namespace
+
+namespace {
+
+// Whether `path` is a folder, asked of the system in the long-path form
+// (Qt 5 asks with the plain path, which fails beyond MAX_PATH unless
+// Windows has long paths enabled).
+bool isFolder(const QString &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
+bool makePath(const QString &path, Failure *failure)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (isFolder(clean))
+        return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !parent.isEmpty() && !isFolder(parent) && !makePath(parent, failure))
+        return false;
+    if (::CreateDirectoryW(wide(clean).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        if (isFolder(clean))
+            return true;
+        ::SetLastError(ERROR_FILE_EXISTS); // a file of that name is in the way
+    }
+    return failed(failure);
+}
+
+bool removeFile(const QString &path, Failure *failure)
+{
+    const std::wstring name = wide(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return failed(failure);
+    // A junction or a linked folder is a folder to the system: removing it
+    // as a folder takes the link away and leaves what it points at.
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return ::RemoveDirectoryW(name.c_str()) || failed(failure);
+    return ::DeleteFileW(name.c_str()) || failed(failure);
+}
+
+bool removeFolder(const QString &path, Failure *failure)
+{
+    return ::RemoveDirectoryW(wide(path).c_str()) || failed(failure);
+}
+
+bool move(const QString &from, const QString &to, Failure *failure)
+{
+    return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_WRITE_THROUGH) || failed(failure);
+}
+
+bool replace(const QString &from, const QString &to, Failure *failure)
+{
+    return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+           || failed(failure);
+}
+
+bool canRead(const QString &path, Failure *failure)
+{
+    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return failed(failure);
+    ::CloseHandle(file);
+    return true;
+}
+
+bool copyFile(const QString &from, const QString &to, Failure *failure)
+{
+    // CopyFileExW keeps the modification time; a link is copied as a link.
+    return ::CopyFileExW(wide(from).c_str(), wide(to).c_str(), nullptr, nullptr, nullptr,
+                         COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK)
+           || failed(failure);
+}
+
+#else
+
+QString longPath(const QString &path)
+{
+    return path;
+}
+
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool failed(const std::error_code &error, Failure *failure)
+{
+    if (failure) {
+        failure->code = error.value();
+        failure->words = QString::fromLocal8Bit(error.message().c_str());
+    }
+    return false;
+}
+
+bool failedWith(int code, const QString &words, Failure *failure)
+{
+    if (failure) {
+        failure->code = code;
+        failure->words = words;
+    }
+    return false;
+}
+
+} // namespace
+
+bool makePath(const QString &path, Failure *failure)
+{
+    std::error_code error;
+    std::filesystem::create_directories(fsPath(path), error);
+    return !error || failed(error, failure);
+}
+
+bool removeFile(const QString &path, Failure *failure)
+{
+    // std::filesystem::remove takes a link itself away, never its target.
+    std::error_code error;
+    if (std::filesystem::remove(fsPath(path), error) && !error)
+        return true;
+    return error ? failed(error, failure) : failedWith(ENOENT, QStringLiteral("it is not there"), failure);
+}
+
+bool removeFolder(const QString &path, Failure *failure)
+{
+    return removeFile(path, failure);
+}
+
+bool move(const QString &from, const QString &to, Failure *failure)
+{
+    return replace(from, to, failure);
+}
+
+bool replace(const QString &from, const QString &to, Failure *failure)
+{
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    return !error || failed(error, failure);
+}
+
+bool canRead(const QString &path, Failure *failure)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    ::close(fd);
+    return true;
+}
+
+bool copyFile(const QString &from, const QString &to, Failure *failure)
+{
+    const QFileInfo info(from);
+    std::error_code error;
+    if (info.isSymLink()) {
+        std::filesystem::copy_symlink(fsPath(from), fsPath(to), error);
+        return !error || failed(error, failure);
+    }
+    // Streamed rather than QFile::copy: on failure that names the copy's
+    // path in its own words ("Cannot create <path> for output"), so the
+    // reason would no longer be the system's and no two files would share it.
+    static thread_local QByteArray buffer;
+    QString words;
+    if (streamCopy(from, to, buffer, &words) != StreamFailure::None)
+        return failedWith(0, words, failure);
+    // The copy comes back by a rename: with the time of the original (set
+    // before the permissions, which may forbid writing), and its permissions,
+    // as QFile::copy gives them.
+    {
+        QFile copy(to);
+        if (copy.open(QIODevice::ReadWrite))
+            copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+    }
+    QFile::setPermissions(to, info.permissions());
+    return true;
+}
+
+#endif
+
+} // namespace gw::sysfile
