@@ -27,7 +27,8 @@ if [ "$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi
 
 install_packages() {
   local pkgs="cmake make g++ g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
-    wine wine64 dpkg-dev xz-utils zip unzip perl python3 libxxhash-dev qttools5-dev-tools xvfb xauth"
+    wine wine64 dpkg-dev xz-utils zip unzip perl python3 libxxhash-dev qttools5-dev qttools5-dev-tools xvfb xauth \
+    fonts-dejavu-core"
   local missing=""
   for p in $pkgs; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -151,7 +152,10 @@ write_wine_runner() {
     echo 'case "$(basename "$1")" in'
     echo '  tst_*.exe)'
     echo '    report="$(mktemp)"'
-    echo '    wine "$@" -o "Z:$(printf %s "$report" | tr / '"'\\\\'"'),txt"'
+    # Wine does not hand QT_* variables on to Windows programs: the platform
+    # the tests ask for goes on the command line instead.
+    echo '    platform=""; [ -n "$QT_QPA_PLATFORM" ] && platform="-platform $QT_QPA_PLATFORM"'
+    echo '    wine "$@" $platform -o "Z:$(printf %s "$report" | tr / '"'\\\\'"'),txt"'
     echo '    rc=$?'
     echo '    cat "$report"; rm -f "$report"'
     echo '    exit $rc ;;'
@@ -159,6 +163,11 @@ write_wine_runner() {
     echo 'exec wine "$@"'
   } > "$build/wine-run.sh"
   chmod +x "$build/wine-run.sh"
+  # The offscreen platform the tests use draws with Qt's own font engine,
+  # which reads fonts from the Qt prefix: Debian's DejaVu fonts serve.
+  if [ ! -e "$qt_prefix/lib/fonts" ]; then
+    ln -s /usr/share/fonts/truetype/dejavu "$qt_prefix/lib/fonts"
+  fi
   if [ ! -f "$build/wineprefix/system.reg" ]; then
     say "Making the private Wine prefix $build/wineprefix"
     WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
@@ -205,11 +214,13 @@ package_garbwright() {
     echo "windows.sh: mods/ or weapons/ missing from the zip" >&2
     exit 1
   fi
-  # Started from the unzipped folder with no DLL path of ours: it prints the
-  # catalogues it shows and exits.
+  # Started from the unzipped folder with no DLL path of ours, on the
+  # Windows platform plugin it ships with (under a private X display): it
+  # prints the catalogues it shows and exits.
   local out
-  out="$(cd "$top" && WINEPREFIX="$build/wineprefix" WINEDEBUG=-all QT_QPA_PLATFORM=offscreen \
-        timeout 120 wine ./garbwright.exe --print-window 2>&1 | tr -d '\r')" || true
+  out="$(cd "$top" && WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
+        timeout 180 xvfb-run -a -s "-screen 0 1366x768x24" wine ./garbwright.exe --print-window 2>&1 \
+        | tr -d '\r')" || true
   printf '%s\n' "$out" | grep 'catalogue' || true
   if ! printf '%s\n' "$out" | grep -qx 'armor catalogue: 89' \
      || ! printf '%s\n' "$out" | grep -qx 'weapon catalogue: 330'; then
@@ -219,19 +230,31 @@ package_garbwright() {
   say "The zip is $zip_file"
 }
 
-# docs/windows.png: the unzipped program's window under Xvfb at 1366x768.
+# docs/windows.png: the unzipped program's window under Xvfb at 1366x768,
+# with a stand-in game folder and extracted folder stored in the registry of
+# a private prefix, as a player's first start would leave them.
 screenshot() {
   local top
   top="$(find "${TMPDIR:-/tmp}/Spiele Ü/gw" -mindepth 1 -maxdepth 1 -type d | head -1)"
+  [ -n "$top" ] || { echo "windows.sh: run 'scripts/windows.sh package' first" >&2; exit 1; }
+  local stage="${TMPDIR:-/tmp}/Spiele Ü/shot"
+  rm -rf "$stage"
+  mkdir -p "$stage/Monster Hunter World" "$stage/chunks/pl" "$stage/chunks/wp"
+  : > "$stage/Monster Hunter World/MonsterHunterWorld.exe"
+  # A prefix of its own: the tests' prefix must hold no settings of ours.
+  local wine_env=(env WINEPREFIX="$build/wineprefix-shot" WINEDEBUG=-all
+                  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+  "${wine_env[@]}" wine reg add 'HKCU\Software\Garbwright\velrond' /v MHWFolder /d "$(winpath "$stage/Monster Hunter World")" /f >/dev/null
+  "${wine_env[@]}" wine reg add 'HKCU\Software\Garbwright\velrond' /v ExtractedFolder /d "$(winpath "$stage/chunks")" /f >/dev/null
+  "${wine_env[@]}" wine reg add 'HKCU\Software\Garbwright\velrond' /v language /d en /f >/dev/null
   local display=:57
   Xvfb $display -screen 0 1366x768x24 >/dev/null 2>&1 &
   local xvfb=$!
   sleep 2
-  (cd "$top" && DISPLAY=$display WINEPREFIX="$build/wineprefix" WINEDEBUG=-all wine ./garbwright.exe \
-     >/dev/null 2>&1 &)
-  sleep "${SHOT_WAIT:-25}"
+  (cd "$top" && DISPLAY=$display "${wine_env[@]}" wine ./garbwright.exe >/dev/null 2>&1 &)
+  sleep "${SHOT_WAIT:-20}"
   DISPLAY=$display import -window root "$root/docs/windows.png"
-  WINEPREFIX="$build/wineprefix" wineserver -k || true
+  "${wine_env[@]}" wineserver -k || true
   kill $xvfb || true
   say "Wrote docs/windows.png"
 }
@@ -241,7 +264,7 @@ case "$step" in
   build) install_packages; build_qt; build_garbwright ;;
   test) install_packages; build_qt; build_garbwright; test_garbwright ;;
   package) install_packages; build_qt; build_garbwright; package_garbwright ;;
-  screenshot) install_packages; build_qt; write_wine_runner; screenshot ;;
+  screenshot) install_packages; build_qt; write_wine_runner; screenshot ;;  # needs imagemagick
   all) install_packages; build_qt; build_garbwright; test_garbwright; package_garbwright ;;
   *) echo "usage: scripts/windows.sh [all|qt|build|test|package|screenshot]" >&2; exit 2 ;;
 esac

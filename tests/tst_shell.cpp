@@ -819,7 +819,8 @@ void TestShell::extractedPickerChecksTheFolder()
     QCOMPARE(answerer.messages, messages);
     // The choice is kept even when it lacks something: the message says what.
     const QString expected = folders.isEmpty() ? env.extracted : picked;
-    QCOMPARE(ui.lineEditExtracted->text(), expected);
+    // The field shows the folder as the system writes it.
+    QCOMPARE(ui.lineEditExtracted->text(), QDir::toNativeSeparators(expected));
     QCOMPARE(settings.extractedFolder(), expected);
 }
 
