@@ -388,6 +388,9 @@ void TestArmorTransmog::modHeadLandsInHelm()
 
 void TestArmorTransmog::modNamedLikeHtmlShownLiterally()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows allows no < or > in a folder name, so no mod's name reads as markup there");
+#endif
     Window t;
     // Rich text to Qt: shown as markup if the text format were left automatic.
     const QString folderName = QStringLiteral("<h1>Big <i>mod");

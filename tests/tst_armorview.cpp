@@ -447,7 +447,13 @@ void TestArmorView::modsMessageOncePerRefill()
 
 void TestArmorView::modNamesShownLiterally()
 {
-    const QStringList names{QStringLiteral("<b>Bold<i>"), QStringLiteral("Ωμέγα's & Co"), QStringLiteral("a  b")};
+#ifdef Q_OS_WIN
+    // Windows allows no < or > in a folder name; entities would be read as markup too.
+    const QString markup = QStringLiteral("&lt;b&gt;Bold&amp;");
+#else
+    const QString markup = QStringLiteral("<b>Bold<i>");
+#endif
+    const QStringList names{markup, QStringLiteral("Ωμέγα's & Co"), QStringLiteral("a  b")};
     Window t([&](TestEnv &env) {
         for (const QString &n : names)
             QDir().mkpath(env.app + QStringLiteral("/mods/") + n + QStringLiteral("/body"));
@@ -456,13 +462,13 @@ void TestArmorView::modNamesShownLiterally()
     QStringList expected = names;
     std::sort(expected.begin(), expected.end());
     QCOMPARE(itemTexts(t.ui->listWidgetArmors), expected);
-    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("<b>Bold<i>")));
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, markup));
     QVERIFY(t.ui->pushButtonApplyBody->isEnabled());
     QVERIFY(!t.ui->pushButtonApplyHead->isEnabled());
     t.ui->pushButtonApplyBody->click();
     const gw::ArmorEntry *body = t.armors()->chosenLook(Piece::Body);
     QVERIFY(body && body->isMod());
-    QCOMPARE(body->modFolder, QStringLiteral("<b>Bold<i>"));
+    QCOMPARE(body->modFolder, markup);
 }
 
 void TestArmorView::alloyPreview()
