@@ -152,10 +152,7 @@ write_wine_runner() {
     echo 'case "$(basename "$1")" in'
     echo '  tst_*.exe)'
     echo '    report="$(mktemp)"'
-    # Wine does not hand QT_* variables on to Windows programs: the platform
-    # the tests ask for goes on the command line instead.
-    echo '    platform=""; [ -n "$QT_QPA_PLATFORM" ] && platform="-platform $QT_QPA_PLATFORM"'
-    echo '    wine "$@" $platform -o "Z:$(printf %s "$report" | tr / '"'\\\\'"'),txt"'
+    echo '    wine "$@" -o "Z:$(printf %s "$report" | tr / '"'\\\\'"'),txt"'
     echo '    rc=$?'
     echo '    cat "$report"; rm -f "$report"'
     echo '    exit $rc ;;'
@@ -174,6 +171,13 @@ write_wine_runner() {
       wineboot -i >/dev/null 2>&1 || true
     WINEPREFIX="$build/wineprefix" wineserver -w || true
     [ -f "$build/wineprefix/system.reg" ] || { echo "windows.sh: could not make the Wine prefix" >&2; exit 1; }
+  fi
+  # Wine does not hand QT_* variables on to Windows programs, so the offscreen
+  # platform the tests run on is set in the prefix's own environment.
+  if ! grep -q '"QT_QPA_PLATFORM"="offscreen"' "$build/wineprefix/user.reg"; then
+    WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
+      wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+    WINEPREFIX="$build/wineprefix" wineserver -w || true
   fi
 }
 
@@ -219,7 +223,7 @@ package_garbwright() {
   # prints the catalogues it shows and exits.
   local out
   out="$(cd "$top" && WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
-        timeout 180 xvfb-run -a -s "-screen 0 1366x768x24" wine ./garbwright.exe --print-window 2>&1 \
+        timeout 180 xvfb-run -a -s "-screen 0 1366x768x24" wine ./garbwright.exe -platform windows --print-window 2>&1 \
         | tr -d '\r')" || true
   printf '%s\n' "$out" | grep 'catalogue' || true
   if ! printf '%s\n' "$out" | grep -qx 'armor catalogue: 89' \
@@ -251,7 +255,7 @@ screenshot() {
   Xvfb $display -screen 0 1366x768x24 >/dev/null 2>&1 &
   local xvfb=$!
   sleep 2
-  (cd "$top" && DISPLAY=$display "${wine_env[@]}" wine ./garbwright.exe >/dev/null 2>&1 &)
+  (cd "$top" && DISPLAY=$display "${wine_env[@]}" wine ./garbwright.exe -platform windows >/dev/null 2>&1 &)
   sleep "${SHOT_WAIT:-20}"
   DISPLAY=$display import -window root "$root/docs/windows.png"
   "${wine_env[@]}" wineserver -k || true
