@@ -165,7 +165,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+368"/>
+        <location filename="../gui/mainwindow.cpp" line="+531"/>
         <source>Select MHW Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,7 +190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+52"/>
         <source>look on the nexus mod page for a tutorial on how to do that</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,28 +225,29 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>The game folder &quot;%1&quot; does not exist. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-8"/>
         <source>Choose the Monster Hunter World folder again with the &quot;...&quot; button under &quot;Monster Hunter World folder&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-133"/>
+        <location line="+136"/>
         <source>&quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+118"/>
+        <location line="-132"/>
+        <location line="+140"/>
         <source>Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-138"/>
         <source>Choose the folder that holds %1 (the game&apos;s own folder, not nativePC inside it).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,7 +267,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>The stored game folder &quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Garbwright installs nothing until the Monster Hunter World folder is chosen: choose the folder holding %1 in the next window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Now choose your extracted chunk folder: the folder into which you extracted the game&apos;s pl (armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -291,7 +302,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+50"/>
         <source>The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -301,8 +312,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+39"/>
+        <location line="+46"/>
         <source>An install was interrupted the last time (%n file(s) under way). Garbwright undid it, so the game folder is as it was before that install.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>An install was interrupted the last time (%n file(s) under way). Garbwright undid what it could; what it could not is said below.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n of your own file(s) that an earlier install could not put back from %1 were put back now.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -399,12 +426,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+110"/>
         <source>%1: %2 → %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+84"/>
+        <location line="+99"/>
         <source>%n file(s) written to the game folder.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -421,11 +448,22 @@
     </message>
     <message>
         <location line="+12"/>
+        <source>%1 is only partly installed: %2 of its %3 files are in place, the others are not:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>To finish it, put right what is named above and press &quot;%1&quot; again. To take it out instead, select it under &quot;Installed looks&quot; and press &quot;Remove selected&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Files written:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+47"/>
+        <location line="+27"/>
         <source>%1 → %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -493,13 +531,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-952"/>
-        <location line="+126"/>
+        <location line="-1032"/>
+        <location line="+144"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../gui/messages.cpp" line="+26"/>
+        <location filename="../gui/messages.cpp" line="+27"/>
         <source>... and %n more</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -507,7 +545,7 @@
         </translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+56"/>
         <source>reading it failed and the system gave no reason</source>
         <translation type="unfinished"></translation>
     </message>
@@ -552,7 +590,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
+        <source>Close the game and any program that has the file open, check that the file is not read-only, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check that the file is still there and that you may read it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,11 +716,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is a link to another place. Garbwright does not write through it; nothing was changed. Replace the link with a plain folder, then try again.</source>
+        <source>%1 is a link to another place. Garbwright does not write, move or delete anything through it, so nothing was changed there. Replace the link with a plain folder (or file) holding what it leads to, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>An older copy of one of your files could not be put back and stays at %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -696,8 +739,13 @@
         <source>The look&apos;s folder %1 holds far more than any look does (or leads through links without end), so nothing was installed. Check that the right folder was extracted or chosen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>The name of the look&apos;s file %1 is not valid text (shown with stand-ins), so Garbwright cannot open it by its name and did not install this piece. Rename the file to a name of plain letters and digits, then install again.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+62"/>
+        <location line="+76"/>
         <source>Could not read %n files in %1 (%2).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -808,8 +856,16 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+37"/>
+        <source>... %n more line(s) under &quot;%1&quot;.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+29"/>
+        <location line="+105"/>
         <source>The game folder is not set. Choose the Monster Hunter World folder, the one holding MonsterHunterWorld.exe.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3180,7 +3236,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+801"/>
+        <location filename="../gui/mainwindow.cpp" line="+863"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Looks like your mods list is empty.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;In order to install mods follow &lt;/span&gt;&lt;a href=&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3190,7 +3246,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/armorpage.cpp" line="+159"/>
+        <location filename="../gui/armorpage.cpp" line="+160"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3230,7 +3286,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-367"/>
+        <location filename="../gui/mainwindow.cpp" line="-392"/>
         <source>No look is chosen yet, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3240,22 +3296,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+46"/>
         <source>%1: no worn piece is chosen for it, so it was not installed. Choose the piece you wear in its &quot;Target:&quot; box, then press Transmog again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1: the mod &quot;%2&quot; has no &quot;%3&quot; folder. Choose another look for this piece.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>%1: the look is missing from the extracted data (%2 not found). Extract the armor chunk that holds it, or choose another look.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+19"/>
         <source>This piece was not installed: two of its files would get the same name. Check the look&apos;s folder in the extracted data.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3265,23 +3321,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
-        <location line="+124"/>
+        <location line="+75"/>
+        <location line="+148"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-167"/>
         <source>Not every piece could be transmogged:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>The other chosen pieces were installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+127"/>
         <source>&quot;%1&quot; has no companion model, so these files of &quot;%2&quot; were left out:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3344,7 +3400,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/fileops.cpp" line="+93"/>
+        <location filename="../core/fileops.cpp" line="+101"/>
         <source>Could not copy &quot;%1&quot;: a folder named &quot;%2&quot; is in the way. Move or rename that folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3374,13 +3430,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/messages.cpp" line="-246"/>
+        <location filename="../gui/messages.cpp" line="-380"/>
         <source>The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a backup or move it aside, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/record.cpp" line="+232"/>
+        <location filename="../core/record.cpp" line="+238"/>
         <source>unexpected content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>it is %1 MB, far larger than any install record, so it is not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3405,7 +3466,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../core/record.cpp" line="+326"/>
+        <location filename="../core/record.cpp" line="+238"/>
         <source>the folder could not be created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5090,7 +5151,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-152"/>
+        <location filename="../gui/mainwindow.cpp" line="-163"/>
         <source>Choose the weapon type, then the look you want on the left and the weapon you carry on the right, and press the button again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5105,7 +5166,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>&quot;%1&quot; could not be installed over &quot;%2&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5135,7 +5196,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/repair.cpp" line="+98"/>
+        <location filename="../core/repair.cpp" line="+84"/>
         <source>its place would be inside Garbwright&apos;s own folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5345,8 +5406,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/weaponpage.cpp" line="+71"/>
+        <location filename="../gui/weaponpage.cpp" line="+72"/>
         <source>Not in your extracted data: %1 is missing. Extract the weapon chunk that holds it to use this look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <location filename="../gui/messages.cpp" line="+242"/>
+        <source>Show Details...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
