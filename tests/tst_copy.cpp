@@ -287,9 +287,10 @@ void TestCopy::linkCycleIsNotEntered()
     QVERIFY(writeFile(source + "/a.mod3", "a"));
     QVERIFY(writeFile(source + "/sub/b.mod3", "b"));
     QVERIFY(writeFile(outside + "/c.mod3", "c"));
-    if (!QFile::link(source, source + "/sub/up") || !QFile::link(source + "/sub", source + "/sub/self")
-        || !QFile::link(outside, source + "/sub/elsewhere"))
-        QSKIP("Folder links cannot be made here");
+    QString why;
+    if (!makeLink(source, source + "/sub/up", &why) || !makeLink(source + "/sub", source + "/sub/self", &why)
+        || !makeLink(outside, source + "/sub/elsewhere", &why))
+        QSKIP(qPrintable(why));
     QVERIFY(QFileInfo(source + "/sub/up").isDir());
 
     const gw::CopyResult result = gw::copyFolderRecursively(source, destination, true);

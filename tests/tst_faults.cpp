@@ -696,20 +696,22 @@ void TestFaults::links()
     const QString outside = game.dir.path() + QStringLiteral("/outside");
     const QString linkPath = game.nativePc + QLatin1Char('/') + link;
     const bool file = link.endsWith(QLatin1String(".json"));
-    const auto makeLink = [&] {
-        // The outside place holds what the link replaces, so that a removal
-        // that followed it would find files it takes for its own.
+    // Moves what is at the link's place outside and leaves a link to it
+    // there; false when the system makes no links (`why`). The outside place
+    // holds what the link replaces, so that a removal that followed it would
+    // find files it takes for its own.
+    const auto placeLink = [&](QString *why) {
         const QString aim = file ? outside + QStringLiteral("/record.json") : outside;
-        if (file)
-            QVERIFY(QDir().mkpath(outside));
-        if (QFileInfo::exists(linkPath))
-            QVERIFY(file ? QFile::rename(linkPath, aim) : QDir().rename(linkPath, aim));
-        else if (file)
-            QVERIFY(writeFile(aim, "a file outside nativePC"));
-        else
-            QVERIFY(QDir().mkpath(outside));
-        if (!QFile::link(aim, linkPath))
-            QSKIP("links cannot be made here");
+        bool ready = !file || QDir().mkpath(outside);
+        if (ready && QFileInfo::exists(linkPath))
+            ready = file ? QFile::rename(linkPath, aim) : QDir().rename(linkPath, aim);
+        else if (ready)
+            ready = file ? writeFile(aim, "a file outside nativePC") : QDir().mkpath(outside);
+        if (!ready) {
+            QTest::qFail("could not move the link's place outside", __FILE__, __LINE__);
+            return false;
+        }
+        return makeLink(aim, linkPath, why);
     };
     const auto namesTheLink = [&](const gw::Result &result) {
         return std::any_of(result.problems.cbegin(), result.problems.cend(), [&](const gw::Problem &p) {
@@ -718,7 +720,12 @@ void TestFaults::links()
     };
     if (beforeInstall) {
         QDir().mkpath(QFileInfo(linkPath).absolutePath());
-        makeLink();
+        QString why;
+        if (!placeLink(&why)) {
+            if (QTest::currentTestFailed())
+                return;
+            QSKIP(qPrintable(why));
+        }
         const auto outsideBefore = timedSnapshot(outside);
         const auto before = timedSnapshot(game.nativePc);
         const gw::Result result = game.install();
@@ -729,7 +736,12 @@ void TestFaults::links()
         return;
     }
     QVERIFY(game.install().ok());
-    makeLink();
+    QString why;
+    if (!placeLink(&why)) {
+        if (QTest::currentTestFailed())
+            return;
+        QSKIP(qPrintable(why));
+    }
     const auto outsideBefore = timedSnapshot(outside);
     const gw::Result removed = game.remove();
     QVERIFY2(namesTheLink(removed), qPrintable(problemsText(removed)));
@@ -1030,7 +1042,8 @@ void TestFaults::playersLinkComesBackAsALink()
     const QString aim = game.dir.path() + QStringLiteral("/shared/model.mod3");
     QVERIFY(writeFile(aim, "a model the player shares between games"));
     const QString place = game.nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/f_helm004_0000.mrl3");
-    QVERIFY(QFile::link(aim, place));
+    QString why;
+    QVERIFY2(makeLink(aim, place, &why), qPrintable(why));
     const auto before = timedSnapshot(game.nativePc);
     QVERIFY(game.install().ok());
     QCOMPARE(readFile(aim), QByteArray("a model the player shares between games")); // not written through

@@ -120,10 +120,15 @@ QList<gw::Problem> problemsOf(const gw::Result &result, gw::ProblemKind kind)
     return out;
 }
 
+// A link the program takes for one (tests/support); says why not, for the
+// rows that run only where links can always be made.
 bool makeLink(const QString &target, const QString &link)
 {
-    QDir().mkpath(QFileInfo(link).path());
-    return QFile::link(target, link);
+    QString why;
+    if (::makeLink(target, link, &why))
+        return true;
+    qWarning("%s", qPrintable(why));
+    return false;
 }
 
 } // namespace
@@ -586,22 +591,20 @@ void TestGuards::gameFolderStates()
 
 void TestGuards::gameFolderThroughLink()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("links are made with QFile::link, which makes shortcuts on Windows");
-#else
     TestEnv env;
     const QString game = env.root + QStringLiteral("/Monster Hunter World");
     QVERIFY(QDir().mkpath(game + QStringLiteral("/nativePC/pl")));
-    QVERIFY(makeLink(game, env.root + QStringLiteral("/to-game")));
+    QString why;
+    if (!::makeLink(game, env.root + QStringLiteral("/to-game"), &why))
+        QSKIP(qPrintable(why));
     QVERIFY(makeLink(game + QStringLiteral("/nativePC"), env.root + QStringLiteral("/to-nativepc")));
     QVERIFY(makeLink(game + QStringLiteral("/nativePC/pl"), env.root + QStringLiteral("/to-pl")));
-    QVERIFY(makeLink(QStringLiteral("/"), env.root + QStringLiteral("/to-root")));
+    QVERIFY(makeLink(QDir::rootPath(), env.root + QStringLiteral("/to-root")));
 
     QCOMPARE(gw::checkGameFolder(env.root + QStringLiteral("/to-game")), gw::GameFolderState::Ok);
     QCOMPARE(gw::checkGameFolder(env.root + QStringLiteral("/to-nativepc")), gw::GameFolderState::IsNativePc);
     QCOMPARE(gw::checkGameFolder(env.root + QStringLiteral("/to-pl")), gw::GameFolderState::InsideNativePc);
     QCOMPARE(gw::checkGameFolder(env.root + QStringLiteral("/to-root")), gw::GameFolderState::RootFolder);
-#endif
 }
 
 void TestGuards::absoluteGameFolder_data()
@@ -1030,12 +1033,11 @@ void TestGuards::repairLeavesAReadableRecordAlone()
 
 void TestGuards::repairRefusesLinkedKeptOriginalsFolder()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("links are made with QFile::link, which makes shortcuts on Windows");
-#else
     RepairWorld w;
     QVERIFY(writeFile(w.outside + QStringLiteral("/") + w.relative, Original));
-    QVERIFY(makeLink(w.outside, w.backup()));
+    QString why;
+    if (!::makeLink(w.outside, w.backup(), &why))
+        QSKIP(qPrintable(why));
     const QMap<QString, QString> gameBefore = treeSnapshot(w.env.game);
     const QMap<QString, QString> outsideBefore = treeSnapshot(w.outside);
 
@@ -1046,7 +1048,6 @@ void TestGuards::repairRefusesLinkedKeptOriginalsFolder()
     QCOMPARE(result.problems.first().path, native(w.backup()));
     QCOMPARE(treeSnapshot(w.env.game), gameBefore);
     QCOMPARE(treeSnapshot(w.outside), outsideBefore);
-#endif
 }
 
 void TestGuards::repairRefusedWhileTheFolderIsBusy()

@@ -35,7 +35,7 @@ bool makeUnreadable(const QString &path)
         QFile probe(system);
         if (!QFileInfo(system).isFile() || probe.open(QIODevice::ReadOnly))
             continue;
-        if (QFile::remove(path) && QFile::link(system, path))
+        if (QFile::remove(path) && makeLink(system, path, nullptr))
             return true;
     }
     return false;
@@ -58,9 +58,10 @@ QString buildTree(const QString &root, const QStringList &lines)
         bool done = false;
         if (arrow > 0) {
             const QString link = at(line.left(arrow));
-            done = QDir().mkpath(QFileInfo(link).absolutePath()) && QFile::link(at(line.mid(arrow + 2)), link);
+            QString why;
+            done = makeLink(at(line.mid(arrow + 2)), link, &why);
             if (!done)
-                return QStringLiteral("skip: links cannot be made here");
+                return QStringLiteral("skip: ") + why;
         } else if (line.endsWith(QLatin1Char('/'))) {
             done = QDir().mkpath(at(line));
         } else if (eq > 0) {

@@ -461,7 +461,8 @@ void TestSteam::linkedRootsCountOnce()
     QVERIFY(home.isValid());
     QVERIFY(QDir().mkpath(under(home.path(), desktopSteam)));
     QVERIFY(QDir().mkpath(under(home.path(), QStringLiteral(".steam"))));
-    QVERIFY(QFile::link(under(home.path(), desktopSteam), under(home.path(), steamFolder)));
+    QString why;
+    QVERIFY2(makeLink(under(home.path(), desktopSteam), under(home.path(), steamFolder), &why), qPrintable(why));
     QCOMPARE(gw::steamRoots(home.path()), QStringList{under(home.path(), steamFolder)});
 
     QVERIFY(QFile::remove(under(home.path(), steamFolder)));

@@ -12,6 +12,14 @@
 #include <QMutex>
 #include <QProcess>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <winioctl.h>
+
+#include <cstring>
+#include <vector>
+#endif
+
 TestEnv::TestEnv()
 {
     root = dir.path();
@@ -77,6 +85,124 @@ bool writeFile(const QString &path, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     return file.write(content) == content.size();
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+
+QString lastError()
+{
+    return qt_error_string(int(GetLastError()));
+}
+
+// Makes the empty folder `link` a junction to the folder `target` (both
+// native, absolute): a mount-point reparse point whose substitute name is the
+// NT path of the target. Empty when done, else the system's reason.
+QString makeJunction(const QString &target, const QString &link)
+{
+    if (!CreateDirectoryW(wide(link), nullptr))
+        return lastError();
+    const QString substitute = QStringLiteral("\\??\\") + target;
+    const int substituteBytes = substitute.size() * int(sizeof(wchar_t));
+    const int printBytes = target.size() * int(sizeof(wchar_t));
+    // The mount-point buffer: tag, data length, reserved, then four offsets
+    // and lengths (in bytes) into the two names, each ended by a 0.
+    const int pathBytes = substituteBytes + printBytes + 2 * int(sizeof(wchar_t));
+    const int dataBytes = 4 * int(sizeof(WORD)) + pathBytes;
+    const int headerBytes = int(sizeof(DWORD)) + 2 * int(sizeof(WORD));
+    std::vector<char> buffer(size_t(headerBytes + dataBytes), 0);
+    char *at = buffer.data();
+    const auto put = [&at](auto value) {
+        memcpy(at, &value, sizeof value);
+        at += sizeof value;
+    };
+    put(DWORD(IO_REPARSE_TAG_MOUNT_POINT));
+    put(WORD(dataBytes));
+    put(WORD(0));
+    put(WORD(0));                                 // substitute name offset
+    put(WORD(substituteBytes));                   // substitute name length
+    put(WORD(substituteBytes + sizeof(wchar_t))); // print name offset
+    put(WORD(printBytes));                        // print name length
+    memcpy(at, substitute.utf16(), size_t(substituteBytes));
+    memcpy(at + substituteBytes + sizeof(wchar_t), target.utf16(), size_t(printBytes));
+
+    HANDLE handle = CreateFileW(wide(link), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    QString why;
+    if (handle == INVALID_HANDLE_VALUE) {
+        why = lastError();
+    } else {
+        DWORD returned = 0;
+        if (!DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, buffer.data(), DWORD(buffer.size()), nullptr, 0,
+                             &returned, nullptr))
+            why = lastError();
+        CloseHandle(handle);
+    }
+    if (!why.isEmpty())
+        RemoveDirectoryW(wide(link));
+    return why;
+}
+
+} // namespace
+#endif
+
+bool makeLink(const QString &target, const QString &linkPath, QString *why)
+{
+    QDir().mkpath(QFileInfo(linkPath).absolutePath());
+    // What the system made must be what the program takes for a link, else a
+    // test that needs one would prove nothing.
+    const auto isLinkNow = [&linkPath] {
+        const QFileInfo info(linkPath);
+        return info.isSymbolicLink() || info.isJunction();
+    };
+    QString reason;
+#ifdef Q_OS_WIN
+    // QFile::link makes a .lnk shortcut here, which is no link at all.
+    const QString nativeTarget = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    const QString nativeLink = QDir::toNativeSeparators(QFileInfo(linkPath).absoluteFilePath());
+    const bool folder = QFileInfo(target).isDir();
+    const DWORD flags = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE | (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0);
+    bool made = false;
+    if (!CreateSymbolicLinkW(wide(nativeLink), wide(nativeTarget), flags)) {
+        reason = QStringLiteral("no symbolic link (%1)").arg(lastError());
+    } else if (isLinkNow()) {
+        made = true;
+    } else {
+        // Some systems (Wine) report success and make nothing.
+        reason = QStringLiteral("no symbolic link (reported as made, but none is there)");
+        if (!RemoveDirectoryW(wide(nativeLink)))
+            DeleteFileW(wide(nativeLink));
+    }
+    if (!made && folder) {
+        const QString junction = makeJunction(nativeTarget, nativeLink);
+        if (!junction.isEmpty()) {
+            reason += QStringLiteral(", no junction (%1)").arg(junction);
+        } else if (isLinkNow()) {
+            made = true;
+        } else {
+            reason += QStringLiteral(", no junction (made, but not seen as one)");
+            RemoveDirectoryW(wide(nativeLink));
+        }
+    }
+#else
+    QFile file(target);
+    bool made = file.link(linkPath);
+    if (!made) {
+        reason = QStringLiteral("no symbolic link (%1)").arg(file.errorString());
+    } else if (!isLinkNow()) {
+        made = false;
+        reason = QStringLiteral("no symbolic link (made, but not seen as one)");
+        QFile::remove(linkPath);
+    }
+#endif
+    if (!made && why)
+        *why = QStringLiteral("this system makes no links: ") + reason;
+    return made;
 }
 
 QByteArray readFile(const QString &path)

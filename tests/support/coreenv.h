@@ -51,6 +51,14 @@ private:
 
 // Writes `content` to `path`, creating its folder.
 bool writeFile(const QString &path, const QByteArray &content);
+// Makes `linkPath` a link to `target` (an existing file or folder) that the
+// program takes for a link: a symbolic link; on Windows, where QFile::link
+// makes a .lnk shortcut (a plain file), a symbolic link through the system, or
+// for a folder a junction when no symbolic link may be made. False, with the
+// system's reason in `why` and nothing left at `linkPath`, when this system
+// makes neither; tests then skip with that reason.
+bool makeLink(const QString &target, const QString &linkPath, QString *why);
+
 // The bytes of a file; "<missing>" when it cannot be read.
 QByteArray readFile(const QString &path);
 
