@@ -50,6 +50,24 @@ QString heldKey(const QString &recordFolder)
 #endif
 }
 
+// Whether `host`, read from a lock file, is this computer. QLockFile writes
+// the name it compares with: on Windows the COMPUTERNAME variable (the
+// NetBIOS name, capitals, at most 15 letters), which is not the host name
+// QSysInfo gives there; elsewhere the host name. Names of computers on
+// Windows do not depend on case.
+bool isThisComputer(const QString &host)
+{
+    if (host.isEmpty())
+        return true;
+#ifdef Q_OS_WIN
+    const QString computerName = qEnvironmentVariable("COMPUTERNAME");
+    return (!computerName.isEmpty() && host.compare(computerName, Qt::CaseInsensitive) == 0)
+           || host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+#else
+    return host == QSysInfo::machineHostName();
+#endif
+}
+
 // The nearest folder at or above `path` that exists.
 QString nearestExisting(QString path)
 {
@@ -138,7 +156,7 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
         const bool named = !locked && file->error() == QLockFile::LockFailedError
                            && file->getLockInfo(&pid, &host, &app);
         if (named && pid == QCoreApplication::applicationPid()
-            && (host.isEmpty() || host == QSysInfo::machineHostName()) && !held.contains(key)) {
+            && isThisComputer(host) && !held.contains(key)) {
             // It names this process, which does not hold it: an earlier
             // process with the same number left it behind. Removed the way
             // QLockFile removes a stale lock, under its ".rmlock", and only

@@ -483,7 +483,7 @@ void TestFaults::permissionDeniedForAPlainUser()
 {
     // A real permission error, also where the tests run as root: the removal
     // runs in a child process as an unprivileged user, on a folder that user
-    // may not change.
+    // may not change (on Windows: on files marked read-only).
     if (qEnvironmentVariableIsSet("GARBWRIGHT_FAULTS_CHILD"))
         QSKIP("in the child");
     Game game;
@@ -494,6 +494,7 @@ void TestFaults::permissionDeniedForAPlainUser()
     QProcess child;
     QStringList arguments;
     QString program = QCoreApplication::applicationFilePath();
+    QStringList readOnly; // Windows: the files marked read-only
 #ifdef Q_OS_LINUX
     const bool root = QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test \"$(id -u)\" = 0")}) == 0;
     if (root) {
@@ -510,10 +511,27 @@ void TestFaults::permissionDeniedForAPlainUser()
         program = QStringLiteral("setpriv");
     } else
 #endif
+#ifdef Q_OS_WIN
+    {
+        // A folder's read-only mark does not keep Windows from changing what
+        // is in it; a file's does: the system refuses to delete or replace a
+        // read-only file, whoever asks, with "access denied".
+        QDirIterator it(mod, QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser
+                                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QVERIFY2(!QFileInfo(file).isWritable(), qPrintable(file));
+            readOnly << file;
+        }
+        QVERIFY(!readOnly.isEmpty());
+    }
+#else
     {
         if (!QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
             QSKIP("the folder's permissions cannot be changed here");
     }
+#endif
     arguments << QStringLiteral("childRemoval");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("GARBWRIGHT_FAULTS_CHILD"), game.nativePc);
@@ -525,8 +543,15 @@ void TestFaults::permissionDeniedForAPlainUser()
     if (child.error() == QProcess::FailedToStart || err.contains(QLatin1String("setpriv: ")))
         QSKIP(qPrintable(QStringLiteral("no unprivileged user can be used here: ") + err));
     QVERIFY2(out.contains(QLatin1String("RemoveFailed ")), qPrintable(out + err));
+    // The system's code says "access denied", and so do its words (checked
+    // where they do not depend on the system's language).
+    QVERIFY2(out.contains(QLatin1String(" [access denied]")), qPrintable(out));
+#ifndef Q_OS_WIN
     QVERIFY2(out.contains(QLatin1String("Permission denied")), qPrintable(out));
+#endif
     QFile::setPermissions(mod, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString &file : std::as_const(readOnly))
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     // The player's files are all still there or still kept; a removal with
     // the rights to do it finishes.
     const gw::Result again = game.remove();
@@ -1147,7 +1172,7 @@ int runChild(const QString &nativePc)
     QTextStream out(stdout);
     for (const gw::Problem &p : result.problems)
         out << (p.kind == gw::ProblemKind::RemoveFailed ? "RemoveFailed " : "Problem ") << p.path << " (" << p.reason
-            << ")\n";
+            << ")" << (gw::accessDenied(p.code) ? " [access denied]" : "") << "\n";
     return 0;
 }
 

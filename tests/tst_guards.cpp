@@ -15,10 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QtTest>
@@ -38,6 +39,21 @@ const char *const HoldLockVariable = "GARBWRIGHT_GUARDS_HOLD_LOCK";
 const char *const TryLockVariable = "GARBWRIGHT_GUARDS_TRY_LOCK";
 const char *const ContendVariable = "GARBWRIGHT_GUARDS_CONTEND"; // "<nativePC>|<marker file>"
 const int ContendRounds = 15;
+
+// This computer's and this program's names as QLockFile writes them into a
+// lock file, read back from a real one: on Windows the computer is not named
+// by the host name QSysInfo gives.
+QPair<QString, QString> lockFileNames()
+{
+    QTemporaryDir dir;
+    QLockFile probe(dir.path() + QStringLiteral("/probe.lock"));
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (!probe.tryLock(0) || !probe.getLockInfo(&pid, &host, &app))
+        return {QStringLiteral("<no lock file could be made>"), QString()};
+    return {host, app};
+}
 
 int holdLock(const QString &nativePc)
 {
@@ -248,13 +264,13 @@ void TestGuards::lockLeftByAnotherProcess_data()
         << "elsewhere.example" << stale + 60 * 1000 << false << true;
     QTest::newRow("another computer, this process's number")
         << "elsewhere.example" << qint64(60 * 1000) << true << false;
-    // On this computer the process is checked: a process that is gone holds
-    // nothing, however fresh its lock file.
-    QTest::newRow("this computer, process gone") << QSysInfo::machineHostName() << qint64(0) << false << true;
+    // On this computer (named as QLockFile names it) the process is checked:
+    // a process that is gone holds nothing, however fresh its lock file.
+    const QString here = lockFileNames().first;
+    QTest::newRow("this computer, process gone") << here << qint64(0) << false << true;
     // A live process that is this one and does not hold the lock: an earlier
     // process had the same number.
-    QTest::newRow("this computer, this process's number")
-        << QSysInfo::machineHostName() << qint64(60 * 1000) << true << true;
+    QTest::newRow("this computer, this process's number") << here << qint64(60 * 1000) << true << true;
 }
 
 void TestGuards::lockLeftByAnotherProcess()
@@ -280,7 +296,9 @@ void TestGuards::lockLeftByAnotherProcess()
     const qint64 pid = ownNumber ? QCoreApplication::applicationPid() : gonePid;
     QVERIFY(pid > 0);
 
-    const QByteArray text = QByteArray::number(pid) + '\n' + QCoreApplication::applicationFilePath().toUtf8() + '\n'
+    // Named as QLockFile names this program, so that only the process
+    // number, not its name, can tell the lock from one of this process.
+    const QByteArray text = QByteArray::number(pid) + '\n' + lockFileNames().second.toUtf8() + '\n'
                             + host.toUtf8() + '\n';
     QVERIFY(writeFile(lockFile, text));
     QFile file(lockFile);

@@ -18,13 +18,41 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
-// Makes the file at `path` one that cannot be opened for reading: without
-// read permission, or, for a user who may read every file, a link to a file
-// of the system that cannot be read. False when neither can be done here.
-bool makeUnreadable(const QString &path)
+// Programs holding files open for as long as a test needs them unreadable.
+using Holders = std::vector<std::unique_ptr<FileHolder>>;
+
+// Makes the file at `path` one that cannot be opened for reading. False, with
+// why in `why`, when that cannot be done here.
+bool makeUnreadable(const QString &path, Holders *holders, QString *why)
 {
+#ifdef Q_OS_WIN
+    // Permissions cannot take reading away here; another program holding the
+    // file open without sharing can, as long as it holds it.
+    if (!holders) {
+        *why = QStringLiteral("nothing to keep the file held");
+        return false;
+    }
+    auto holder = std::make_unique<FileHolder>(path);
+    if (!holder->held) {
+        *why = holder->why;
+        return false;
+    }
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("a held file can still be read");
+        return false;
+    }
+    holders->push_back(std::move(holder));
+    return true;
+#else
+    // Without read permission, or, for a user who may read every file, a link
+    // to a file of the system that cannot be read.
+    Q_UNUSED(holders)
     if (QFile::setPermissions(path, QFileDevice::WriteOwner)) {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly))
@@ -38,15 +66,18 @@ bool makeUnreadable(const QString &path)
         if (QFile::remove(path) && makeLink(system, path, nullptr))
             return true;
     }
+    *why = QStringLiteral("neither permissions nor a system file make one");
     return false;
+#endif
 }
 
 // Builds a tree below `root` from lines: "path=content" (a file), "path/" (a
 // folder), "path->target" (a link to `target`, a path relative to `root`) and
-// "path=!unreadable" (a file that cannot be read). Paths may leave `root`
-// with "..". Returns an empty string on success, else what failed ("skip:"
-// first when this system cannot make it).
-QString buildTree(const QString &root, const QStringList &lines)
+// "path=!unreadable" (a file that cannot be read, while `holders` lives:
+// on Windows a program holds it). Paths may leave `root` with "..". Returns
+// an empty string on success, else what failed ("skip:" first when this
+// system cannot make it).
+QString buildTree(const QString &root, const QStringList &lines, Holders *holders = nullptr)
 {
     if (!QDir().mkpath(root))
         return QStringLiteral("could not create ") + root;
@@ -74,8 +105,9 @@ QString buildTree(const QString &root, const QStringList &lines)
             return QStringLiteral("could not build ") + line;
     }
     for (const QString &path : unreadable) {
-        if (!makeUnreadable(path))
-            return QStringLiteral("skip: no unreadable file can be made here");
+        QString why;
+        if (!makeUnreadable(path, holders, &why))
+            return QStringLiteral("skip: no unreadable file can be made here: ") + why;
     }
     return QString();
 }
@@ -107,6 +139,7 @@ struct World
     QTemporaryDir dir;
     QString extracted = dir.path() + QStringLiteral("/extracted");
     QString nativePc = dir.path() + QStringLiteral("/game/nativePC");
+    Holders held; // let go before the folder goes
     World() { QDir().mkpath(nativePc); }
 };
 
@@ -311,7 +344,7 @@ void TestInstallPlan::unreadableFileIsNamed()
 {
     World w;
     const QString source = w.dir.path() + QStringLiteral("/look");
-    const QString built = buildTree(source, {"mod/f_helm068_0002.mod3=a", "tex/secret.tex=!unreadable"});
+    const QString built = buildTree(source, {"mod/f_helm068_0002.mod3=a", "tex/secret.tex=!unreadable"}, &w.held);
     if (built.startsWith(QLatin1String("skip:")))
         QSKIP(qPrintable(built));
     QVERIFY2(built.isEmpty(), qPrintable(built));
@@ -641,7 +674,7 @@ void TestInstallPlan::severalLooksPlannedSideBySide()
     const QString collide = w.dir.path() + QStringLiteral("/collide");
     QVERIFY(buildTree(ok, {"mod/f_helm068_0002.mod3=m", "tex/t.tex=t", "sound/f_helm068.nbnk=s"}).isEmpty());
     QVERIFY(buildTree(collide, {"mod/f_helm068_0002.mod3=a", "mod/f_helm004_0000.mod3=b"}).isEmpty());
-    const QString made = buildTree(unreadable, {"mod/f_body068_0002.mod3=m", "mod/secret.mrl3=!unreadable"});
+    const QString made = buildTree(unreadable, {"mod/f_body068_0002.mod3=m", "mod/secret.mrl3=!unreadable"}, &w.held);
     if (made.startsWith(QLatin1String("skip:")))
         QSKIP(qPrintable(made));
     QVERIFY2(made.isEmpty(), qPrintable(made));
