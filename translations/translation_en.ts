@@ -3450,7 +3450,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/lock.cpp" line="+77"/>
+        <location filename="../core/lock.cpp" line="+95"/>
         <source>&quot;%1&quot; is not the full path of a nativePC folder</source>
         <translation type="unfinished"></translation>
     </message>
