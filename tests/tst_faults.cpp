@@ -76,6 +76,35 @@ bool setTime(const QString &path, qint64 msecs)
         && file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs), QFileDevice::FileModificationTime);
 }
 
+#ifdef Q_OS_LINUX
+// A small tmpfs of `size` (as mount's "size=" takes it) for one test, taken
+// away again when the test ends. Mounting needs root.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &size)
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=") + size, QStringLiteral("tmpfs"), dir.path()});
+        mounted = mount.waitForFinished(10000) && mount.exitCode() == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted = false;
+    QString path() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+};
+#endif
+
 QString problemsText(const gw::Result &result)
 {
     QStringList lines;
@@ -1003,13 +1032,9 @@ void TestFaults::recordOnARealFullDisk()
 #ifndef Q_OS_LINUX
     QSKIP("a small file system is mounted on Linux only");
 #else
-    QTemporaryDir mountPoint;
-    QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
-    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+    const SmallDisk mountPoint(QStringLiteral("64k"));
+    if (!mountPoint.mounted)
         QSKIP("no small file system can be mounted here (needs root)");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
 
     const QString nativePc = mountPoint.path() + QStringLiteral("/nativePC");
     QVERIFY(writeFile(nativePc + QLatin1Char('/') + target + QStringLiteral("/mod/player.mod3"), "player's"));
@@ -1083,15 +1108,9 @@ void TestFaults::realFullDisk()
 #ifndef Q_OS_LINUX
     QSKIP("a small file system is mounted on Linux only");
 #else
-    QTemporaryDir mountPoint;
-    QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint.path()});
-    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+    const SmallDisk mountPoint(QStringLiteral("256k"));
+    if (!mountPoint.mounted)
         QSKIP("no small file system can be mounted here (needs root)");
-    const auto unmount = qScopeGuard([&] {
-        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
-    });
 
     // The player's files fill part of the disk; the look is bigger than what is left.
     const QString nativePc = mountPoint.path() + QStringLiteral("/nativePC");
@@ -1123,15 +1142,9 @@ void TestFaults::keptCopiesOnAFullDiskGiveTheSystemsReason()
 #ifndef Q_OS_LINUX
     QSKIP("a small file system is mounted on Linux only");
 #else
-    QTemporaryDir mountPoint;
-    QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint.path()});
-    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+    const SmallDisk mountPoint(QStringLiteral("256k"));
+    if (!mountPoint.mounted)
         QSKIP("no small file system can be mounted here (needs root)");
-    const auto unmount = qScopeGuard([&] {
-        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
-    });
 
     // The player's files fill the disk, so none of them can be copied aside:
     // each copy fails for the same reason, the system's, which names no path.
