@@ -81,7 +81,7 @@ build_qt() {
     say "Qt for Windows from the cache: $qt_prefix"
     return
   fi
-  say "Building Qt $version for $triple into $qt_prefix (once; about 40-70 minutes on two cores)"
+  say "Building Qt $version for $triple into $qt_prefix (once; about 20 minutes on two free cores)"
   local work="$cache/qt-src"
   rm -rf "$qt_prefix"
   # An interrupted earlier run with the same source and options goes on where it stopped.
