@@ -219,12 +219,11 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
         const QString top = links::onTheWay(root, backupRoot(root).mid(root.size() + 1), links::Last::Included);
         if (!top.isEmpty())
             found << top;
-        for (const Placement &placement : std::as_const(placements)) {
-            if (!top.isEmpty())
-                break;
-            QString link = places.onTheWay(placement.relative);
+        for (int i = 0; top.isEmpty() && i < placements.size(); ++i) {
+            const QString &relative = placements.at(i).relative;
+            QString link = places.onTheWay(relative);
             if (link.isEmpty())
-                link = keptCopies.onTheWay(placement.relative);
+                link = keptCopies.onTheWay(relative);
             if (!link.isEmpty() && !found.contains(link))
                 found << link;
         }

@@ -2,6 +2,7 @@
 
 #include "core/appfolder.h"
 #include "core/folders.h"
+#include "core/links.h"
 #include "core/looks.h"
 #include "core/model.h"
 #include "core/pipeline.h"
@@ -311,7 +312,7 @@ bool holdsTheGame(const QString &folder)
 bool hasInstallRecord(const QString &gameFolder)
 {
     const QFileInfo info(gw::record::recordFolderPath(gw::record::cleanRoot(gw::nativePcFolder(gameFolder))));
-    return info.isDir() && !info.isSymLink();
+    return info.isDir() && !gw::links::isLink(info);
 }
 
 QStringList nativePaths(const QStringList &paths)
