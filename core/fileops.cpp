@@ -1,6 +1,7 @@
 #include "core/fileops.h"
 
 #include "core/hash.h"
+#include "core/progress.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -221,7 +222,7 @@ qint64 modifiedMsecs(QFile &file)
 // byte to `hash`; with `written`, notes the size and the time of `out` while
 // it is still open. On failure, `reason` gets the system's words.
 StreamFailure pump(QFile &in, QFile &out, QByteArray &buffer, QString *reason, ContentHash *hash,
-                   WrittenFile *written)
+                   WrittenFile *written, JobControl *control)
 {
     if (buffer.size() < StreamBufferSize)
         buffer.resize(StreamBufferSize);
@@ -250,6 +251,13 @@ StreamFailure pump(QFile &in, QFile &out, QByteArray &buffer, QString *reason, C
         if (hash)
             hash->add(buffer.constData(), n);
         total += n;
+        if (control) {
+            control->addBytes(n);
+            if (control->cancelled()) {
+                *reason = QStringLiteral("Cancelled");
+                return StreamFailure::Write;
+            }
+        }
     }
     if (written) {
         written->size = total;
@@ -261,7 +269,7 @@ StreamFailure pump(QFile &in, QFile &out, QByteArray &buffer, QString *reason, C
 } // namespace
 
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash, WrittenFile *written)
+                         ContentHash *hash, WrittenFile *written, JobControl *control)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -273,7 +281,7 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
         *reason = out.errorString();
         return StreamFailure::Write;
     }
-    StreamFailure failure = pump(in, out, buffer, reason, hash, written);
+    StreamFailure failure = pump(in, out, buffer, reason, hash, written, control);
     out.close();
     if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {
         *reason = out.errorString();
@@ -296,7 +304,8 @@ bool portableWriteOnly()
 
 std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
                                                QString *reason, ContentHash *hash, WrittenFile *written,
-                                               const std::function<bool(QString *)> &beforeNaming)
+                                               const std::function<bool(QString *)> &beforeNaming,
+                                               JobControl *control)
 {
 #ifdef Q_OS_LINUX
     // The file is named through /proc; without it, or where the file system
@@ -320,7 +329,7 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
         ::close(fd);
         return StreamFailure::Write;
     }
-    const StreamFailure failure = pump(in, out, buffer, reason, hash, written);
+    const StreamFailure failure = pump(in, out, buffer, reason, hash, written, control);
     if (failure != StreamFailure::None || !beforeNaming(reason)) {
         ::close(fd); // the file had no name: it is gone
         return failure != StreamFailure::None ? failure : StreamFailure::Write;
@@ -347,6 +356,7 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
     Q_UNUSED(hash)
     Q_UNUSED(written)
     Q_UNUSED(beforeNaming)
+    Q_UNUSED(control)
     return std::nullopt;
 #endif
 }

@@ -11,6 +11,7 @@
 namespace gw {
 
 class ContentHash;
+class JobControl;
 
 // What a recursive copy did. `ok` is false after the first failure; `error`
 // then names the operation and the path that failed, in words a player can act on.
@@ -50,8 +51,11 @@ struct WrittenFile
     qint64 size = 0;
     qint64 mtime = -1; // milliseconds since the epoch
 };
+// With `control`, every byte copied is counted there, and a cancel stops the
+// copy (a Write failure, the partial file removed).
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash = nullptr, WrittenFile *written = nullptr);
+                         ContentHash *hash = nullptr, WrittenFile *written = nullptr,
+                         JobControl *control = nullptr);
 
 // Whether every file is written under a temporary name and renamed into
 // place, as on systems that cannot make a file without a name (Windows).
@@ -68,7 +72,8 @@ bool portableWriteOnly();
 // temporary name and renames.
 std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
                                                QString *reason, ContentHash *hash, WrittenFile *written,
-                                               const std::function<bool(QString *)> &beforeNaming);
+                                               const std::function<bool(QString *)> &beforeNaming,
+                                               JobControl *control = nullptr);
 
 } // namespace gw
 

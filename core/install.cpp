@@ -4,8 +4,11 @@
 #include "core/hash.h"
 #include "core/links.h"
 #include "core/parallel.h"
+#include "core/progress.h"
 #include "core/record.h"
+#include "core/recordwork.h"
 #include "core/recovery.h"
+#include "core/session.h"
 #include "core/testseam.h"
 
 #include <QDateTime>
@@ -76,7 +79,8 @@ bool keepOriginal(const QString &root, const QString &relative, Result &outcome,
     return fsop::keepCopy(target, kept, &reason, &code);
 }
 
-std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer)
+std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer,
+                                    JobControl *control)
 {
     QString reason;
     if (!testseam::step(&reason, testseam::Op::Write))
@@ -89,11 +93,12 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     std::optional<StreamFailure> failure;
     if (!placement.existed)
         failure = streamCopyUnnamed(placement.source, target, buffer, &reason, &hash, &written,
-                                    [](QString *why) { return testseam::step(why, testseam::Op::Replace); });
+                                    [](QString *why) { return testseam::step(why, testseam::Op::Replace); },
+                                    control);
     const bool rename = !failure;
     const QString part = partialName(target);
     if (rename)
-        failure = streamCopy(placement.source, part, buffer, &reason, &hash, &written);
+        failure = streamCopy(placement.source, part, buffer, &reason, &hash, &written, control);
     switch (*failure) {
     case StreamFailure::None:
         break;
@@ -119,38 +124,27 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
 
 Result installFiles(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget)
 {
-    if (nativePc.isEmpty())
-        return installFilesHeld(files, nativePc, relativeTarget);
-    return whileLocked(nativePc, [&] { return installFilesHeld(std::move(files), nativePc, relativeTarget); });
-}
-
-Result installFilesHeld(QList<InstallFile> files, const QString &nativePc, const QString &relativeTarget,
-                        const LookInfo *look)
-{
     Result outcome;
-    const QString root = cleanRoot(nativePc);
     const QString targetBase = cleanRelative(relativeTarget);
     if (nativePc.isEmpty() || targetBase.isEmpty()) {
-        outcome.add(ProblemKind::BadTarget, native(root + QLatin1Char('/') + relativeTarget));
+        outcome.add(ProblemKind::BadTarget, native(cleanRoot(nativePc) + QLatin1Char('/') + relativeTarget));
         return outcome;
     }
     if (files.isEmpty())
         return outcome;
-    if (recordFolderIsLink(root, outcome))
+    RecordSession session(nativePc);
+    outcome = session.result();
+    if (!session.isOpen())
         return outcome;
-    Record record;
-    if (!load(root, record, outcome) || !recover(root, record, outcome))
-        return outcome;
-    InstallGroup group{targetBase, std::move(files), std::nullopt};
-    if (look)
-        group.look = *look;
-    outcome.merge(installGroups(root, record, {group}).constFirst());
+    const InstallGroup group{targetBase, std::move(files), std::nullopt};
+    outcome.merge(installGroups(session.root(), session.record(), {group}).constFirst());
     return outcome;
 }
 
 namespace record {
 
-QList<Result> installGroups(const QString &root, Record &record, const QList<InstallGroup> &groups)
+QList<Result> installGroups(const QString &root, Record &record, const QList<InstallGroup> &groups,
+                            JobControl *control)
 {
     QVector<Result> outcomes(groups.size());
     // Every group that has a file at or below `folder` hears of a problem with it.
@@ -308,11 +302,22 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
         Placement &placement = items[index];
         if (placement.problem || failedFolders.contains(parentOf(placement.relative)))
             return; // already reported with the folder or the kept copy
-        placement.problem = writeInPlace(placement, absolutePath(root, placement.relative), buffer);
+        if (control && control->cancelled())
+            return;
+        placement.problem = writeInPlace(placement, absolutePath(root, placement.relative), buffer, control);
         placement.written = !placement.problem;
+        if (control)
+            control->fileDone();
     });
     if (testseam::crashed())
         return QList<Result>(outcomes.begin(), outcomes.end()); // a crash: what is on disk stays as it is
+    if (control && control->cancelled()) {
+        // Stopped by the player: the record still announces every file, so
+        // the caller's recovery takes out what was written, as after a crash.
+        for (int g = 0; g < groups.size(); ++g)
+            outcomes[g].add(ProblemKind::Cancelled, native(absolutePath(root, groups.at(g).target)));
+        return QList<Result>(outcomes.begin(), outcomes.end());
+    }
 
     for (const Placement &placement : std::as_const(placements)) {
         if (placement.written)

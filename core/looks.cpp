@@ -1,13 +1,10 @@
 #include "core/looks.h"
 
+#include "core/layout.h"
+
 namespace gw {
 
 namespace {
-
-QString genderFolder(bool female)
-{
-    return female ? QStringLiteral("f_equip") : QStringLiteral("m_equip");
-}
 
 LookSource found(FolderFinder &finder, const QString &base, const QString &relative)
 {
@@ -21,31 +18,26 @@ LookSource found(FolderFinder &finder, const QString &base, const QString &relat
 
 LookSource armorModelSource(FolderFinder &finder, const QString &extracted, bool female, const ArmorEntry &look)
 {
-    return found(finder, extracted,
-                 QStringLiteral("pl/") + genderFolder(female) + QLatin1Char('/') + look.modelFolderName());
+    return found(finder, extracted, layout::armorModel(female, look.modelFolderName()));
 }
 
 LookSource armorPieceSource(const QString &extracted, const QString &modsFolder, bool female,
                             const ArmorEntry &look, Piece piece)
 {
-    const PieceInfo &info = pieceInfo(piece);
     if (look.isMod()) {
         QString mods = modsFolder;
         if (mods.endsWith(QLatin1Char('/')))
             mods.chop(1);
         FolderFinder finder(mods);
-        return found(finder, mods, look.modFolder + QLatin1Char('/') + QLatin1String(info.modFolder));
+        return found(finder, mods, layout::modPiece(look.modFolder, piece));
     }
     FolderFinder finder(extracted);
-    return found(finder, extracted,
-                 QStringLiteral("pl/") + genderFolder(female) + QLatin1Char('/') + look.modelFolderName()
-                     + QLatin1Char('/') + QLatin1String(info.gameFolder));
+    return found(finder, extracted, layout::armorPiece(female, look.modelFolderName(), piece));
 }
 
 LookSource weaponSource(FolderFinder &finder, const QString &extracted, const WeaponEntry &look)
 {
-    // The catalogue's folders start and end with "/".
-    return found(finder, extracted, QStringLiteral("wp") + look.folder + QStringLiteral("mod"));
+    return found(finder, extracted, layout::weaponModel(look));
 }
 
 LookSource weaponSource(const QString &extracted, const WeaponEntry &look)
@@ -57,8 +49,7 @@ LookSource weaponSource(const QString &extracted, const WeaponEntry &look)
 LookInstall armorPieceInstall(const QString &source, const ArmorEntry &look, const ArmorEntry &worn, Piece piece,
                               bool female, bool swapGender)
 {
-    const QString target = QStringLiteral("pl/") + genderFolder(female != swapGender) + QLatin1Char('/')
-                           + worn.modelFolderName() + QLatin1Char('/') + QLatin1String(pieceInfo(piece).gameFolder);
+    const QString target = layout::armorPiece(female != swapGender, worn.modelFolderName(), piece);
     return LookInstall{source, target, RenameRule::armorPiece(worn.idText(), worn.variantText(), swapGender),
                        look.key, look.untranslatedName};
 }
@@ -68,7 +59,7 @@ LookInstall weaponInstall(const QString &source, const WeaponEntry &desired, con
     const RenameRule rule = part
         ? RenameRule::weaponPart(desired.fileId, target.fileId, desired.companionId(), target.companionId())
         : RenameRule::weaponModel(desired.fileId, target.fileId, desired.companionId(), target.companionId());
-    return LookInstall{source, QStringLiteral("wp") + target.folder + QStringLiteral("mod"), rule, desired.key,
+    return LookInstall{source, layout::weaponModel(target), rule, desired.key,
                        desired.untranslatedName};
 }
 

@@ -13,6 +13,8 @@
 
 namespace gw {
 
+class JobControl;
+
 // One look to install: the folder to take it from, the folder below nativePC
 // it goes to (for example "pl/f_equip/pl004_0000/helm"), and how its names change.
 struct LookInstall
@@ -61,8 +63,11 @@ Result installPlan(const InstallPlan &plan, const QString &nativePc);
 // together. One result per plan, in order. A plan whose earlier install could
 // not be removed is not installed; a failure that stops them all (the lock,
 // the record) is in the result of each plan that had files. Targets must
-// differ: a repeated target is refused.
-QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativePc);
+// differ: a repeated target is refused. With `control`, progress is counted
+// there; a cancel stops the install and undoes it through the record (as the
+// recovery after a crash would): then every result holds a Cancelled problem,
+// and no file of the install is left.
+QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativePc, JobControl *control = nullptr);
 
 // What the record says is installed: one entry per look in its target folder.
 struct InstalledLook
@@ -80,6 +85,14 @@ struct InstalledLook
 // changed is found by reading every installed file; without `checkChanges`
 // that is left out and `changedFiles` stays empty.
 QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, bool checkChanges = true);
+
+// How many of the `installed` files (relative to nativePC) have the player's
+// own file kept aside, to be put back when the look is removed.
+int keptAsideCount(const QString &nativePc, const QStringList &installed);
+// Where the player's own files are kept aside, native separators.
+QString keptOriginalsFolder(const QString &nativePc);
+// Whether nativePC holds Garbwright's record folder (a plain folder, not a link).
+bool hasInstallRecord(const QString &nativePc);
 
 } // namespace gw
 

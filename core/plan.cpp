@@ -1,7 +1,11 @@
 // Planning a look's install and installing the plan.
 #include "core/pipeline.h"
 
+#include "core/layout.h"
 #include "core/parallel.h"
+#include "core/progress.h"
+#include "core/recordwork.h"
+#include "core/session.h"
 #include "core/recovery.h"
 #include "core/record.h"
 #include "core/removal.h"
@@ -299,7 +303,7 @@ Result installPlan(const InstallPlan &plan, const QString &nativePc)
     return installPlans({plan}, nativePc).constFirst();
 }
 
-QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativePc)
+QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativePc, JobControl *control)
 {
     using namespace record;
     QVector<Result> results(plans.size());
@@ -311,14 +315,13 @@ QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativ
     if (withFiles.isEmpty())
         return QList<Result>(results.begin(), results.end());
 
-    // One lock for all steps: no other Garbwright comes in between.
-    const Result shared = whileLocked(nativePc, [&] {
-        Result outcome;
-        const QString root = cleanRoot(nativePc);
-        if (recordFolderIsLink(root, outcome))
-            return outcome;
-        Record rec;
-        if (!load(root, rec, outcome) || !recover(root, rec, outcome))
+    // One session for all steps: no other Garbwright comes in between.
+    RecordSession session(nativePc);
+    const QString &root = session.root();
+    Record &rec = session.record();
+    const auto shared = [&]() -> Result {
+        Result outcome = session.result();
+        if (!session.isOpen())
             return outcome;
         QList<InstallGroup> groups;
         QVector<int> groupPlan;
@@ -345,33 +348,29 @@ QList<Result> installPlans(const QList<InstallPlan> &plans, const QString &nativ
             groups << InstallGroup{target, plan.files, LookInfo{plan.lookKey, plan.lookName}};
             groupPlan << i;
         }
-        const QList<Result> installed = installGroups(root, rec, groups);
+        const QList<Result> installed = installGroups(root, rec, groups, control);
         for (int k = 0; k < installed.size(); ++k)
             results[groupPlan.at(k)].merge(installed.at(k));
+        if (control && control->cancelled() && !testseam::crashed()) {
+            // Undone through the record, as the next start would undo a
+            // crash: what the undo could not put right is said with it.
+            Result undo;
+            recover(root, rec, undo);
+            for (int k = 0; k < installed.size(); ++k) {
+                Result &result = results[groupPlan.at(k)];
+                result.installedFiles.clear();
+                result.problems += undo.problems;
+                result.keptCopies += undo.keptCopies;
+            }
+        }
         return outcome;
-    });
+    }();
     if (!shared.ok()) {
         for (int i : std::as_const(withFiles))
             results[i].problems += shared.problems;
     }
     return QList<Result>(results.begin(), results.end());
 }
-
-namespace {
-
-// The piece or model folder a file of an older install is in.
-QString lookFolderOf(const QString &relative)
-{
-    const QStringList parts = relative.split(QLatin1Char('/'));
-    int depth = parts.size() - 1;
-    if (parts.first() == QLatin1String("pl"))
-        depth = 4; // pl/<gender>_equip/pl<id>_<variant>/<piece>
-    else if (parts.first() == QLatin1String("wp"))
-        depth = parts.size() > 2 && parts.at(2) == QLatin1String("parts") ? 5 : 4; // wp/<type>[/parts]/<id>/mod
-    return parts.mid(0, qMin(depth, int(parts.size()) - 1)).join(QLatin1Char('/'));
-}
-
-} // namespace
 
 QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, bool checkChanges)
 {
@@ -402,7 +401,7 @@ QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, boo
             }
         }
         if (target.isEmpty()) {
-            target = lookFolderOf(it.key());
+            target = layout::lookFolderOf(it.key());
             if (!byTarget.contains(target)) {
                 InstalledLook look;
                 look.target = target;
@@ -431,6 +430,28 @@ QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, boo
             list << look;
     }
     return list;
+}
+
+int keptAsideCount(const QString &nativePc, const QStringList &installed)
+{
+    const QString root = record::cleanRoot(nativePc);
+    int count = 0;
+    for (const QString &relative : installed) {
+        if (record::present(QFileInfo(record::backupPath(root, relative))))
+            ++count;
+    }
+    return count;
+}
+
+QString keptOriginalsFolder(const QString &nativePc)
+{
+    return QDir::toNativeSeparators(record::backupRoot(record::cleanRoot(nativePc)));
+}
+
+bool hasInstallRecord(const QString &nativePc)
+{
+    const QFileInfo info(record::recordFolderPath(record::cleanRoot(nativePc)));
+    return info.isDir() && !record::isLink(info);
 }
 
 } // namespace gw

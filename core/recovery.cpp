@@ -4,6 +4,8 @@
 #include "core/folders.h"
 #include "core/links.h"
 #include "core/lock.h"
+#include "core/recordwork.h"
+#include "core/session.h"
 #include "core/testseam.h"
 
 #include <QDir>
@@ -252,33 +254,34 @@ bool recover(const QString &root, Record &record, Result &result)
 
 } // namespace record
 
+InterruptedChange interruptedChange(const QString &nativePc)
+{
+    InterruptedChange change;
+    const QString root = cleanRoot(nativePc);
+    if (nativePc.isEmpty() || !QFileInfo(recordFolderPath(root)).isDir())
+        return change;
+    Record record;
+    Result ignored;
+    change.readable = load(root, record, ignored);
+    for (const Entry &entry : std::as_const(record.files)) {
+        change.pendingFiles += entry.pending ? 1 : 0;
+        change.waitingFiles += entry.waiting() ? 1 : 0;
+    }
+    change.removals = record.removing;
+    return change;
+}
+
 Result recoverInterrupted(const QString &nativePc)
 {
     Result result;
     const QString root = cleanRoot(nativePc);
     if (nativePc.isEmpty() || !QFileInfo(recordFolderPath(root)).isDir() || recordFolderIsLink(root, result))
         return result;
-    return whileLocked(nativePc, [&] {
-        Record record;
-        if (load(root, record, result) && recover(root, record, result) && record.isEmpty())
-            save(root, record, result); // tidies what a stopped removal left of the record folder
-        return result;
-    });
-}
-
-Result whileLocked(const QString &nativePc, const std::function<Result()> &work)
-{
-    Result refused;
-    if (const auto unusable = unusableNativePc(nativePc)) {
-        refused.problems << *unusable;
-        return refused;
-    }
-    const GameFolderLock lock(nativePc);
-    if (!lock.isLocked()) {
-        refused.problems << *lock.problem();
-        return refused;
-    }
-    return work();
+    RecordSession session(nativePc);
+    result = session.result();
+    if (session.isOpen() && session.record().isEmpty())
+        save(root, session.record(), result); // tidies what a stopped removal left of the record folder
+    return result;
 }
 
 } // namespace gw

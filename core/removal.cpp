@@ -2,7 +2,9 @@
 
 #include "core/links.h"
 #include "core/record.h"
+#include "core/recordwork.h"
 #include "core/recovery.h"
+#include "core/session.h"
 #include "core/sysfile.h"
 #include "core/testseam.h"
 
@@ -211,25 +213,18 @@ void removeWithRecord(const QString &root, Record &record, const QString &top, R
 
 Result removeInstalled(const QString &nativePc, const QString &topFolder)
 {
-    if (nativePc.isEmpty())
-        return removeInstalledHeld(nativePc, topFolder);
-    return whileLocked(nativePc, [&] { return removeInstalledHeld(nativePc, topFolder); });
-}
-
-Result removeInstalledHeld(const QString &nativePc, const QString &topFolder)
-{
     Result outcome;
-    const QString root = cleanRoot(nativePc);
     const QString top = cleanRelative(topFolder);
     if (nativePc.isEmpty() || top.isEmpty()) {
-        outcome.add(ProblemKind::BadTarget, native(root + QLatin1Char('/') + topFolder));
+        outcome.add(ProblemKind::BadTarget, native(cleanRoot(nativePc) + QLatin1Char('/') + topFolder));
         return outcome;
     }
-    if (recordFolderIsLink(root, outcome))
+    RecordSession session(nativePc);
+    outcome = session.result();
+    if (!session.isOpen())
         return outcome;
-    Record record;
-    if (!load(root, record, outcome) || !recover(root, record, outcome))
-        return outcome;
+    const QString &root = session.root();
+    Record &record = session.record();
     if (record.isEmpty()) {
         // Nothing is installed: what an earlier removal could not tidy away
         // (an empty kept-originals tree, the record folder) goes now.

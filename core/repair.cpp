@@ -2,6 +2,7 @@
 
 #include "core/lock.h"
 #include "core/record.h"
+#include "core/session.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -165,13 +166,9 @@ private:
 
 Result repairDamagedRecord(const QString &nativePc)
 {
-    const GameFolderLock lock(nativePc);
-    if (!lock.isLocked()) {
-        Result refused;
-        if (const std::optional<Problem> problem = lock.problem())
-            refused.problems << *problem;
-        return refused;
-    }
+    RecordSession session(nativePc, RecordSession::Open::LockOnly);
+    if (!session.isOpen())
+        return session.result();
     return repairDamagedRecordHeld(nativePc);
 }
 

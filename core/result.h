@@ -32,6 +32,7 @@ enum class ProblemKind {
     LookTooBig,           // path (the look's folder): more entries or deeper than any look is
     UnusableGameFolder,   // path (the game folder), other (the GameFolderState, as a number)
     UnreadableName,       // path (a look's file, its name as far as it reads): the name is not valid text
+    Cancelled,            // path (the look's target folder): the player stopped the install before it was done
 };
 
 struct Problem

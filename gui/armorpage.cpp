@@ -131,7 +131,8 @@ ArmorPage::ArmorPage(QWidget *parent)
     connect(ui->comboBoxTargetedArmor, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ArmorPage::wornSetChanged);
     connect(ui->commandLinkButtonClearTransmogPreview, &QCommandLinkButton::clicked, this, &ArmorPage::clearChoice);
-    connect(ui->commandLinkButtonTransmog, &QCommandLinkButton::clicked, this, &ArmorPage::transmogRequested);
+    connect(ui->commandLinkButtonTransmog, &QCommandLinkButton::clicked, this,
+            [this] { Q_EMIT transmogRequested(request()); });
     connect(ui->commandLinkButtonDeleteAll, &QCommandLinkButton::clicked, this, &ArmorPage::removeAllRequested);
     connect(ui->pushButtonHTU, &QPushButton::clicked, this, &ArmorPage::helpRequested);
 }
@@ -373,6 +374,31 @@ void ArmorPage::wornPieceChanged()
 {
     if (!settingWholeSet)
         ui->comboBoxTargetedArmor->setCurrentIndex(ui->comboBoxTargetedArmor->count() - 1);
+}
+
+gw::ArmorRequest ArmorPage::request() const
+{
+    gw::ArmorRequest out;
+    out.female = female();
+    out.swapGender = swapGender();
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        const ArmorEntry *look = chosenLook(info.piece);
+        if (!look)
+            continue;
+        gw::ArmorPieceRequest piece;
+        piece.piece = info.piece;
+        piece.look = *look;
+        if (const ArmorEntry *worn = wornArmor(info.piece))
+            piece.worn = *worn;
+        out.pieces << piece;
+    }
+    return out;
+}
+
+void ArmorPage::clearChosen(Piece piece)
+{
+    clearPiece(piece);
+    showChosen(piece);
 }
 
 const ArmorEntry *ArmorPage::chosenLook(Piece piece) const

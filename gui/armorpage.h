@@ -2,6 +2,7 @@
 #define GARBWRIGHT_ARMORPAGE_H
 
 #include "core/model.h"
+#include "core/request.h"
 
 #include <QPixmap>
 #include <QString>
@@ -45,6 +46,12 @@ public:
     const gw::ArmorEntry *wornArmor(gw::Piece piece) const;
     bool female() const;
     bool swapGender() const;
+    // What Transmog installs: every piece with a chosen look, its worn
+    // armor, the gender and the swap.
+    gw::ArmorRequest request() const;
+    // Takes a piece's chosen look back out of the transmog preview (after
+    // it was installed).
+    void clearChosen(gw::Piece piece);
 
     // The help box's texts: the tool page link (empty address: no link), the
     // version line, and whether the translator credit shows.
@@ -62,7 +69,7 @@ public:
     bool isCompact() const { return compact; }
 
 Q_SIGNALS:
-    void transmogRequested();
+    void transmogRequested(const gw::ArmorRequest &request);
     void removeAllRequested();
     void helpRequested();
     // The list was switched to mods and there are none.

@@ -3,23 +3,28 @@
 #include "core/appfolder.h"
 #include "core/folders.h"
 #include "core/links.h"
+#include "core/layout.h"
 #include "core/looks.h"
 #include "core/model.h"
 #include "core/pipeline.h"
-#include "core/record.h"
 #include "core/recovery.h"
-#include "core/removal.h"
-#include "core/repair.h"
 #include "core/steam.h"
 #include "gui/armorpage.h"
 #include "gui/languagemenu.h"
 #include "gui/messages.h"
-#include "gui/waitcursor.h"
 #include "gui/weaponpage.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -248,52 +253,6 @@ QString helpAddress(const Settings &settings, Settings::Link which)
     return QUrl::fromLocalFile(helpPagePath(bundledHelpPage(which))).toString();
 }
 
-// The files kept aside for the installed files: the player's own files that
-// were in their place.
-int keptAsideCount(const QString &nativePc, const QStringList &installed)
-{
-    const QString root = gw::record::cleanRoot(nativePc);
-    int count = 0;
-    for (const QString &relative : installed) {
-        const QFileInfo kept(gw::record::backupPath(root, relative));
-        if (kept.exists() || kept.isSymLink())
-            ++count;
-    }
-    return count;
-}
-
-QString backupFolder(const QString &nativePc)
-{
-    return QDir::toNativeSeparators(gw::record::backupRoot(gw::record::cleanRoot(nativePc)));
-}
-
-// "pl/f_equip/pl004_0000/helm" -> its parts.
-struct ArmorTarget
-{
-    bool valid = false;
-    bool female = false;
-    QString modelFolder;
-    const gw::PieceInfo *piece = nullptr;
-};
-
-ArmorTarget parseArmorTarget(const QString &target)
-{
-    ArmorTarget out;
-    const QStringList parts = target.split(QLatin1Char('/'));
-    if (parts.size() != 4 || parts.at(0) != QLatin1String("pl"))
-        return out;
-    if (parts.at(1) == QLatin1String("f_equip"))
-        out.female = true;
-    else if (parts.at(1) != QLatin1String("m_equip"))
-        return out;
-    out.modelFolder = parts.at(2);
-    for (const gw::PieceInfo &info : gw::pieceTable()) {
-        if (parts.at(3) == QLatin1String(info.gameFolder))
-            out.piece = &info;
-    }
-    out.valid = out.piece != nullptr;
-    return out;
-}
 
 // The text of a button of a page, as the player reads it there.
 QString buttonText(const QWidget *page, const char *name)
@@ -306,13 +265,6 @@ QString buttonText(const QWidget *page, const char *name)
 bool holdsTheGame(const QString &folder)
 {
     return gw::checkGameFolder(folder) == gw::GameFolderState::Ok && gw::isGameFolder(folder);
-}
-
-// Whether the game folder's nativePC holds Garbwright's record folder.
-bool hasInstallRecord(const QString &gameFolder)
-{
-    const QFileInfo info(gw::record::recordFolderPath(gw::record::cleanRoot(gw::nativePcFolder(gameFolder))));
-    return info.isDir() && !gw::links::isLink(info);
 }
 
 QStringList nativePaths(const QStringList &paths)
@@ -390,13 +342,39 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     connect(languageMenu, &LanguageMenu::languageChanged, this, &MainWindow::languageChanged);
 
     connect(armors, &ArmorPage::transmogRequested, this, &MainWindow::transmogArmor);
-    connect(armors, &ArmorPage::removeAllRequested, this, [this] { removeApplied(QStringLiteral("pl")); });
+    connect(armors, &ArmorPage::removeAllRequested, this, [this] { removeApplied(gw::layout::armorTop()); });
     connect(armors, &ArmorPage::helpRequested, this, &MainWindow::showArmorHelp);
     connect(armors, &ArmorPage::modsListEmpty, this, &MainWindow::showModsListEmpty);
 
     connect(weapons, &WeaponPage::modelTransmogRequested, this, [this] { transmogWeapon(false); });
     connect(weapons, &WeaponPage::partTransmogRequested, this, [this] { transmogWeapon(true); });
-    connect(weapons, &WeaponPage::removeAllRequested, this, [this] { removeApplied(QStringLiteral("wp")); });
+    connect(weapons, &WeaponPage::removeAllRequested, this, [this] { removeApplied(gw::layout::weaponTop()); });
+
+    // A running job's progress, in the status bar, shown only while a job
+    // takes a while.
+    jobBar = new QWidget(this);
+    jobBar->setObjectName(QStringLiteral("widgetJob"));
+    auto *jobLayout = new QHBoxLayout(jobBar);
+    jobLayout->setContentsMargins(0, 0, 0, 0);
+    jobLabel = new QLabel(jobBar);
+    jobLabel->setObjectName(QStringLiteral("labelJob"));
+    jobProgress = new QProgressBar(jobBar);
+    jobProgress->setObjectName(QStringLiteral("progressBarJob"));
+    jobProgress->setMinimumWidth(240);
+    jobProgress->setTextVisible(false);
+    jobCancel = new QPushButton(tr("Cancel"), jobBar);
+    jobCancel->setObjectName(QStringLiteral("pushButtonCancelJob"));
+    jobLayout->addWidget(jobLabel, 1);
+    jobLayout->addWidget(jobProgress);
+    jobLayout->addWidget(jobCancel);
+    statusBar()->addWidget(jobBar, 1);
+    statusBar()->setSizeGripEnabled(false);
+    jobBar->hide();
+    statusBar()->hide();
+    connect(jobCancel, &QPushButton::clicked, this, [this] {
+        cancelJob();
+        jobCancel->setEnabled(false);
+    });
     connect(weapons, &WeaponPage::refilled, this, &MainWindow::weaponListsRefilled);
 
     if (start == Start::Interactive) {
@@ -499,6 +477,8 @@ void MainWindow::modeChanged(int mode)
 
 bool MainWindow::ask(const QString &text)
 {
+    if (closing)
+        return false;
     QMessageBox box(QMessageBox::Question, tr("Information"), text, QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (auto *buttons = box.findChild<QDialogButtonBox *>())
@@ -510,6 +490,8 @@ bool MainWindow::ask(const QString &text)
 
 void MainWindow::showMessage(const QString &text, Qt::TextFormat format, const QString &details)
 {
+    if (closing)
+        return;
     messageBox.setTextFormat(format);
     setBoxText(messageBox, this, text, details);
     messageBox.exec();
@@ -672,7 +654,7 @@ QString MainWindow::gameFolderForChange(Change change)
         return folder;
     // What Garbwright once installed into a folder without the game can still
     // be taken out: a removal goes by the record there and makes no folder.
-    if (state == gw::GameFolderState::Ok && change == Change::Removal && hasInstallRecord(folder))
+    if (state == gw::GameFolderState::Ok && change == Change::Removal && gw::hasInstallRecord(gw::nativePcFolder(folder)))
         return folder;
     const QString again = tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
                              "Hunter World folder\".");
@@ -709,51 +691,38 @@ void MainWindow::recoverAtStart()
     if (gw::checkGameFolder(game) != gw::GameFolderState::Ok)
         return;
     const QString nativePc = gw::nativePcFolder(game);
-    const QString root = gw::record::cleanRoot(nativePc);
-    if (!QFileInfo(gw::record::recordFolderPath(root)).isDir())
-        return;
 
-    // What the record says was under way before the recovery runs.
-    gw::record::Record before;
-    gw::Result readResult;
-    const bool readable = gw::record::load(root, before, readResult);
-    int pendingFiles = 0;
-    int waitingFiles = 0; // kept copies an earlier undo could not put back
-    for (const gw::record::Entry &entry : std::as_const(before.files)) {
-        pendingFiles += entry.pending ? 1 : 0;
-        waitingFiles += entry.waiting() ? 1 : 0;
-    }
-    const QStringList removals = before.removing;
-
-    gw::WaitCursor wait;
-    const gw::Result result = gw::recoverInterrupted(nativePc);
-    wait.release();
+    gw::JobRequest request;
+    request.kind = gw::JobRequest::Kind::Recover;
+    request.nativePc = nativePc;
+    const gw::JobOutcome outcome = runJob(request);
+    const gw::Result &result = outcome.result;
+    // What the record said was under way before the recovery ran.
+    const gw::InterruptedChange &before = outcome.interrupted;
 
     if (result.has(gw::ProblemKind::RecordUnreadable)) {
         offerRepair(result, nativePc);
         return;
     }
-    if (!readable
-        || (pendingFiles == 0 && waitingFiles == 0 && removals.isEmpty() && result.ok()
-            && result.keptCopies.isEmpty()))
+    if (!before.readable || (!before.any() && result.ok() && result.keptCopies.isEmpty()))
         return;
 
     QStringList parts;
     // The folder is only said to be as it was when nothing stands in the way.
     const bool whole = result.ok() && result.keptCopies.isEmpty();
-    if (pendingFiles > 0 && whole)
+    if (before.pendingFiles > 0 && whole)
         parts << tr("An install was interrupted the last time (%n file(s) under way). Garbwright undid it, so "
                     "the game folder is as it was before that install.",
-                    nullptr, pendingFiles);
-    else if (pendingFiles > 0)
+                    nullptr, before.pendingFiles);
+    else if (before.pendingFiles > 0)
         parts << tr("An install was interrupted the last time (%n file(s) under way). Garbwright undid what it "
                     "could; what it could not is said below.",
-                    nullptr, pendingFiles);
-    if (waitingFiles > 0 && result.restoredFiles > 0)
+                    nullptr, before.pendingFiles);
+    if (before.waitingFiles > 0 && result.restoredFiles > 0)
         parts << tr("%n of your own file(s) that an earlier install could not put back from %1 were put back now.",
                     nullptr, result.restoredFiles)
-                     .arg(backupFolder(nativePc));
-    for (const QString &folder : removals)
+                     .arg(gw::keptOriginalsFolder(nativePc));
+    for (const QString &folder : before.removals)
         parts << tr("A removal from nativePC/%1 was interrupted the last time. Garbwright finished it.").arg(folder);
     if (!result.keptCopies.isEmpty())
         parts << keptCopiesText(result.keptCopies);
@@ -770,7 +739,7 @@ QString MainWindow::keptCopiesText(const QStringList &keptCopies) const
     return tr("These older copies of your own files stay in %1; look at them and delete them when you no longer "
               "need them:",
               nullptr, keptCopies.size())
-               .arg(backupFolder(gw::nativePcFolder(settings.gameFolder())))
+               .arg(gw::keptOriginalsFolder(gw::nativePcFolder(settings.gameFolder())))
            + QLatin1Char('\n') + gw::shortList(keptCopies);
 }
 
@@ -796,9 +765,10 @@ bool MainWindow::offerRepair(const gw::Result &result, const QString &nativePc)
     if (!ask(question))
         return false;
 
-    gw::WaitCursor wait;
-    const gw::Result repair = gw::repairDamagedRecord(nativePc);
-    wait.release();
+    gw::JobRequest request;
+    request.kind = gw::JobRequest::Kind::Repair;
+    request.nativePc = nativePc;
+    const gw::Result repair = runJob(request).result;
 
     QStringList parts;
     QString setAside;
@@ -840,6 +810,7 @@ void MainWindow::refreshInstalled()
     const int generation = ++installedGeneration;
     installedPending = false;
     const QString game = settings.gameFolder();
+    installedListed = false;
     if (gw::checkGameFolder(game) != gw::GameFolderState::Ok) {
         Q_EMIT installedChecked();
         return;
@@ -847,6 +818,7 @@ void MainWindow::refreshInstalled()
     const QString nativePc = gw::nativePcFolder(game);
     gw::Result result;
     const QList<gw::InstalledLook> looks = gw::installedLooks(nativePc, result, false);
+    installedListed = result.ok();
     const gw::ArmorCatalogue &armors = armorPage()->catalogue();
     const gw::WeaponCatalogue &weapons = weaponPage()->catalogue();
 
@@ -854,24 +826,23 @@ void MainWindow::refreshInstalled()
         QString worn;
         QString where;
         QString lookName;
-        const ArmorTarget armor = parseArmorTarget(look.target);
-        if (armor.valid) {
-            const gw::Piece piece = armor.piece->piece;
+        const gw::layout::Target parsed = gw::layout::parseTarget(look.target);
+        if (parsed.kind == gw::layout::Target::Kind::ArmorPiece) {
+            const gw::Piece piece = parsed.piece;
             for (const gw::ArmorEntry &entry : armors.entries()) {
-                if (!entry.isMod() && entry.modelFolderName() == armor.modelFolder && entry.hasPiece(piece)) {
+                if (!entry.isMod() && entry.modelFolderName() == parsed.modelFolder && entry.hasPiece(piece)) {
                     worn = entry.pieceName(piece);
                     break;
                 }
             }
             if (worn.isEmpty())
-                worn = armor.modelFolder;
-            where = (armor.female ? tr("Female %1") : tr("Male %1")).arg(gw::pieceLabel(piece));
+                worn = parsed.modelFolder;
+            where = (parsed.female ? tr("Female %1") : tr("Male %1")).arg(gw::pieceLabel(piece));
             if (const gw::ArmorEntry *entry = armors.find(look.lookKey))
                 lookName = entry->hasPiece(piece) ? entry->pieceName(piece) : entry->name;
-        } else if (look.target.startsWith(QLatin1String("wp/")) && look.target.endsWith(QLatin1String("/mod"))) {
-            const QString folder = look.target.mid(2, look.target.size() - 5);
-            const gw::WeaponEntry *target = weapons.find(folder);
-            worn = target ? target->name : folder;
+        } else if (parsed.kind == gw::layout::Target::Kind::Weapon) {
+            const gw::WeaponEntry *target = weapons.find(parsed.weaponKey);
+            worn = target ? target->name : parsed.weaponKey;
             where = target && target->part ? tr("Weapon part") : tr("Weapon");
             if (const gw::WeaponEntry *entry = weapons.find(look.lookKey))
                 lookName = entry->name;
@@ -898,14 +869,14 @@ void MainWindow::refreshInstalled()
     if (!installedCheck) {
         installedCheck = new QFutureWatcher<QList<gw::InstalledLook>>(this);
         connect(installedCheck, &QFutureWatcherBase::finished, this, [this] {
-            if (installedCheck->property("generation").toInt() == installedGeneration) {
+            if (checkedGeneration == installedGeneration) {
                 markChangedInstalled(installedCheck->result());
                 installedPending = false;
                 Q_EMIT installedChecked();
             }
         });
     }
-    installedCheck->setProperty("generation", generation);
+    checkedGeneration = generation;
     installedPending = true;
     installedCheck->setFuture(QtConcurrent::run([nativePc] {
         gw::Result ignored;
@@ -947,38 +918,37 @@ void MainWindow::removeSelected()
     const QList<QTreeWidgetItem *> selected = ui->treeWidgetInstalled->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString target = selected.first()->data(0, Qt::UserRole).toString();
+    const QTreeWidgetItem *item = selected.first();
+    const QString target = item->data(0, Qt::UserRole).toString();
+    const QString look = item->text(2);
+    const QString worn = item->text(0);
+    if (!ask(tr("Remove the look %1 from %2? Your own files it kept aside are put back.").arg(look, worn)))
+        return;
     const QString game = gameFolderForChange(Change::Removal);
     if (game.isEmpty())
         return;
-    gw::WaitCursor wait;
-    const gw::Result result = gw::removeInstalled(gw::nativePcFolder(game), target);
-    wait.release();
-    showRemoval(result, target);
+    gw::JobRequest request;
+    request.kind = gw::JobRequest::Kind::Remove;
+    request.nativePc = gw::nativePcFolder(game);
+    request.folder = target;
+    const gw::JobOutcome outcome = runJob(request);
+    showRemoval(outcome.result, target, tr("Removed the look %1 from %2.").arg(look, worn));
 }
 
 // ---------------------------------------------------------------------------
 // Installs and removal
 
-void MainWindow::transmogArmor()
+void MainWindow::transmogArmor(const gw::ArmorRequest &request)
 {
-    const ArmorPage *armors = armorPage();
-
     // A piece without a chosen look is left as the player wears it.
-    bool anyChosen = false;
-    bool anyFromExtracted = false;
-    for (const gw::PieceInfo &info : gw::pieceTable()) {
-        if (const gw::ArmorEntry *look = armors->chosenLook(info.piece)) {
-            anyChosen = true;
-            anyFromExtracted = anyFromExtracted || !look->isMod();
-        }
-    }
-    if (!anyChosen) {
+    if (request.pieces.isEmpty()) {
         showMessage(tr("No look is chosen yet, so nothing was installed.") + gap
                     + tr("Select an armor in the list, press an Apply button for each piece you want to change, "
                          "then press Transmog."));
         return;
     }
+    const bool anyFromExtracted = std::any_of(request.pieces.cbegin(), request.pieces.cend(),
+                                              [](const gw::ArmorPieceRequest &piece) { return !piece.look.isMod(); });
     const QString game = gameFolderForChange();
     if (game.isEmpty())
         return;
@@ -987,116 +957,94 @@ void MainWindow::transmogArmor()
     if (anyFromExtracted && extracted.isEmpty())
         return;
 
-    gw::WaitCursor wait;
     const QString nativePc = gw::nativePcFolder(game);
-    const QString mods = gw::applicationFolder() + QStringLiteral("/mods/");
-    // The look comes from the chosen gender's data; with the swap it goes to the other gender's folder.
-    const bool swap = armors->swapGender();
+    gw::JobRequest job;
+    job.kind = gw::JobRequest::Kind::Armor;
+    job.nativePc = nativePc;
+    job.extracted = extracted;
+    job.modsFolder = gw::applicationFolder() + QStringLiteral("/mods");
+    job.armor = request;
+    const gw::JobOutcome outcome = runJob(job);
+    refreshInstalled();
+    if (closing)
+        return;
+    if (outcome.result.has(gw::ProblemKind::RecordUnreadable) && offerRepair(outcome.result, nativePc))
+        return;
+    if (outcome.cancelled) {
+        showCancelled(outcome);
+        return;
+    }
 
     QStringList failures;
     QStringList details; // every file behind the failures, when the lines above do not name them all
-    const auto pieceProblems = [&details](const QString &label, const gw::Result &result) {
-        const gw::Summary summary = gw::summarize(result);
-        if (!summary.details.isEmpty())
-            details << label + QStringLiteral(":\n") + summary.details;
-        return label + QStringLiteral(": ") + summary.text;
-    };
-    int installed = 0;
-    gw::Result all;
-    QStringList pieceLines;
+    QList<QPair<QStringList, gw::Summary>> failed; // pieces whose install failed alike, and why
+    QStringList partly;      // pieces of which some files are in place, one paragraph each
+    QStringList pieceLines;  // look -> worn piece, for each piece installed
     QStringList written;
-    struct Planned
-    {
-        QString label;
-        QString line; // look -> worn piece, for the summary
-    };
-    QList<gw::LookInstall> looks;
-    QList<Planned> chosen;      // one per look
-    QList<gw::InstallPlan> plans;
-    QList<Planned> planned;     // one per plan
-    for (const gw::PieceInfo &info : gw::pieceTable()) {
-        const gw::ArmorEntry *look = armors->chosenLook(info.piece);
-        if (!look)
-            continue;
-        const QString label = gw::pieceLabel(info.piece);
-        const gw::ArmorEntry *worn = armors->wornArmor(info.piece);
-        if (!worn) {
+    for (const gw::LookOutcome &look : outcome.looks) {
+        const QString label = gw::pieceLabel(look.piece);
+        const gw::Summary summary = gw::summarize(look.result);
+        switch (look.state) {
+        case gw::LookOutcome::State::Installed:
+            pieceLines << tr("%1: %2 → %3").arg(label, look.lookName, look.wornName);
+            written << look.result.installedFiles;
+            // Done: the preview no longer holds it, so a later Transmog or
+            // another worn set does not put it in again unasked.
+            armorPage()->clearChosen(look.piece);
+            break;
+        case gw::LookOutcome::State::NoWorn:
             failures << tr("%1: no worn piece is chosen for it, so it was not installed. Choose the piece you wear "
                            "in its \"Target:\" box, then press Transmog again.")
                             .arg(label);
-            continue;
-        }
-
-        const gw::LookSource source = gw::armorPieceSource(extracted, mods, armors->female(), *look, info.piece);
-        if (!source.found) {
-            if (look->isMod())
+            break;
+        case gw::LookOutcome::State::SameItem:
+            failures << tr("%1: %2 is the very piece you wear, so there is nothing to install over it. Choose "
+                           "another look for this piece.")
+                            .arg(label, look.lookName);
+            break;
+        case gw::LookOutcome::State::Missing:
+            if (look.mod)
                 failures << tr("%1: the mod \"%2\" has no \"%3\" folder. Choose another look for this piece.")
-                                .arg(label, look->modFolder, QLatin1String(info.modFolder));
+                                .arg(label, look.modFolder, QLatin1String(gw::pieceInfo(look.piece).modFolder));
             else
                 failures << tr("%1: the look is missing from the extracted data (%2 not found). Extract the armor "
                                "chunk that holds it, or choose another look.")
-                                .arg(label, QDir::toNativeSeparators(source.path));
-            continue;
-        }
-        looks << gw::armorPieceInstall(source.path, *look, *worn, info.piece, armors->female(), swap);
-        chosen << Planned{label, tr("%1: %2 → %3")
-                                     .arg(label, look->hasPiece(info.piece) ? look->pieceName(info.piece) : look->name,
-                                          worn->pieceName(info.piece))};
-    }
-    // The pieces are planned side by side.
-    const QList<gw::InstallPlan> lookPlans = gw::planInstalls(looks);
-    for (int i = 0; i < lookPlans.size(); ++i) {
-        const gw::InstallPlan &plan = lookPlans.at(i);
-        const QString &label = chosen.at(i).label;
-        if (!plan.ok()) {
-            QString failure = pieceProblems(label, plan.result);
-            if (plan.result.has(gw::ProblemKind::RenameCollision))
-                failure += QLatin1Char('\n')
-                           + tr("This piece was not installed: two of its files would get the same name. Check "
-                                "the look's folder in the extracted data.");
-            failures << failure;
-            continue;
-        }
-        if (plan.files.isEmpty()) {
+                                .arg(label, look.source);
+            break;
+        case gw::LookOutcome::State::Empty:
             failures << tr("%1: the look's folder %2 holds no files, so nothing was installed.")
-                            .arg(label, QDir::toNativeSeparators(looks.at(i).source));
-            continue;
-        }
-        plans << plan;
-        planned << chosen.at(i);
-    }
-    // All pieces go in as one change to the game folder.
-    // A failure that stopped every piece (a full disk, another Garbwright) is said once for all of them.
-    const QList<gw::Result> results = gw::installPlans(plans, nativePc);
-    QList<QPair<QStringList, gw::Summary>> failed; // pieces that failed alike, and why
-    QStringList partly; // pieces of which some files are in place, one paragraph each
-    for (int i = 0; i < results.size(); ++i) {
-        const gw::Result &result = results.at(i);
-        all.merge(result);
-        if (result.ok()) {
-            ++installed;
-            pieceLines << planned.at(i).line;
-            written << result.installedFiles;
-            continue;
-        }
-        const gw::Summary summary = gw::summarize(result);
-        if (!result.installedFiles.isEmpty()) {
+                            .arg(label, look.source);
+            break;
+        case gw::LookOutcome::State::Partly:
             // Part of the piece is in place (and in the installed looks panel).
-            written << result.installedFiles;
-            const QString &label = planned.at(i).label;
-            partly << partlyInstalledText(label, int(result.installedFiles.size()), int(plans.at(i).files.size()),
-                                          summary.text, buttonText(armorPage(), "commandLinkButtonTransmog"));
+            written << look.result.installedFiles;
+            partly << partlyInstalledText(label, int(look.result.installedFiles.size()), look.files, summary.text,
+                                          buttonText(armorPage(), "commandLinkButtonTransmog"));
             if (!summary.details.isEmpty())
                 details << label + QStringLiteral(":\n") + summary.details;
-            continue;
+            break;
+        case gw::LookOutcome::State::Cancelled:
+        case gw::LookOutcome::State::Failed: {
+            if (look.result.has(gw::ProblemKind::RenameCollision)) {
+                if (!summary.details.isEmpty())
+                    details << label + QStringLiteral(":\n") + summary.details;
+                failures << label + QStringLiteral(": ") + summary.text + QLatin1Char('\n')
+                                + tr("This piece was not installed: two of its files would get the same name. "
+                                     "Check the look's folder in the extracted data.");
+                break;
+            }
+            // A failure that stopped every piece (a full disk, another
+            // Garbwright) is said once for all of them.
+            const auto alike = std::find_if(failed.begin(), failed.end(), [&summary](const auto &group) {
+                return group.second.text == summary.text && group.second.details == summary.details;
+            });
+            if (alike != failed.end())
+                alike->first << label;
+            else
+                failed.append({{label}, summary});
+            break;
         }
-        const auto alike = std::find_if(failed.begin(), failed.end(), [&summary](const auto &group) {
-            return group.second.text == summary.text && group.second.details == summary.details;
-        });
-        if (alike != failed.end())
-            alike->first << planned.at(i).label;
-        else
-            failed.append({{planned.at(i).label}, summary});
+        }
     }
     for (const auto &group : std::as_const(failed)) {
         const QString labels = group.first.join(QStringLiteral(", "));
@@ -1104,13 +1052,9 @@ void MainWindow::transmogArmor()
             details << labels + QStringLiteral(":\n") + group.second.details;
         failures << labels + QStringLiteral(": ") + group.second.text;
     }
-    wait.release();
-    refreshInstalled();
 
-    if (all.has(gw::ProblemKind::RecordUnreadable) && offerRepair(all, nativePc))
-        return;
     if (failures.isEmpty() && partly.isEmpty()) {
-        showMessage(installSummary(pieceLines, written, all.keptCopies, nativePc), Qt::PlainText,
+        showMessage(installSummary(pieceLines, written, outcome.result.keptCopies, nativePc), Qt::PlainText,
                     fileList(written));
         return;
     }
@@ -1119,14 +1063,50 @@ void MainWindow::transmogArmor()
         text += gap + gw::shortList(failures);
     if (!partly.isEmpty())
         text += gap + partly.join(gap);
-    if (installed > 0)
-        text += gap + installSummary(pieceLines, written, all.keptCopies, nativePc,
+    // The success sentence only when a piece did go in.
+    if (!pieceLines.isEmpty())
+        text += gap + installSummary(pieceLines, written, outcome.result.keptCopies, nativePc,
                                      tr("The other chosen pieces were installed."));
-    else if (!all.keptCopies.isEmpty())
-        text += gap + keptCopiesText(all.keptCopies);
+    else if (!outcome.result.keptCopies.isEmpty())
+        text += gap + keptCopiesText(outcome.result.keptCopies);
     if (!written.isEmpty())
         details << fileList(written);
     showMessage(text, Qt::PlainText, details.join(gap));
+}
+
+void MainWindow::showCancelled(const gw::JobOutcome &outcome)
+{
+    gw::Result undo;
+    QStringList earlier; // pieces or weapons whose earlier look was taken out before the cancel
+    for (const gw::LookOutcome &look : outcome.looks) {
+        if (look.state != gw::LookOutcome::State::Cancelled)
+            continue;
+        for (const gw::Problem &problem : look.result.problems) {
+            if (problem.kind != gw::ProblemKind::Cancelled)
+                undo.problems << problem;
+        }
+        undo.keptCopies << look.result.keptCopies;
+        if (look.replacedEarlier)
+            earlier << (outcome.kind == gw::JobRequest::Kind::Armor ? gw::pieceLabel(look.piece) : look.wornName);
+    }
+    undo.keptCopies.removeDuplicates();
+    QString text = undo.ok() ? tr("Cancelled. Garbwright took out again every file this install had written and "
+                                  "put back your own files, so the look was not installed.")
+                             : tr("Cancelled. Garbwright took out again what this install had written, as far as "
+                                  "it could; what it could not is said below.");
+    if (!earlier.isEmpty())
+        text += gap
+                + tr("The looks installed earlier on %1 had already been removed to make room and are not back; "
+                     "install them again if you want them.")
+                      .arg(earlier.join(QStringLiteral(", ")));
+    gw::Summary summary;
+    if (!undo.ok()) {
+        summary = gw::summarize(undo);
+        text += gap + tr("Some files could not be sorted out:") + QLatin1Char('\n') + summary.text;
+    }
+    if (!undo.keptCopies.isEmpty())
+        text += gap + keptCopiesText(undo.keptCopies);
+    showMessage(text, Qt::PlainText, summary.details);
 }
 
 QString MainWindow::installSummary(const QStringList &lines, const QStringList &written,
@@ -1139,13 +1119,13 @@ QString MainWindow::installSummary(const QStringList &lines, const QStringList &
     if (written.isEmpty())
         return text;
     text += gap + tr("%n file(s) written to the game folder.", nullptr, written.size());
-    const int kept = keptAsideCount(nativePc, written);
+    const int kept = gw::keptAsideCount(nativePc, written);
     if (kept > 0)
         text += QLatin1Char(' ')
                 + tr("%n of your own file(s) that were in the way are kept aside in %1 and are put back when you "
                      "remove the look.",
                      nullptr, kept)
-                      .arg(backupFolder(nativePc));
+                      .arg(gw::keptOriginalsFolder(nativePc));
     if (!keptCopies.isEmpty())
         text += gap + keptCopiesText(keptCopies);
     return text;
@@ -1175,15 +1155,12 @@ QString MainWindow::fileList(const QStringList &written) const
 
 void MainWindow::transmogWeapon(bool part)
 {
-    const WeaponPage::Choice choice = part ? weaponPage()->partChoice() : weaponPage()->modelChoice();
-    if (!choice.desired || !choice.target) {
+    const std::optional<gw::WeaponRequest> request = weaponPage()->request(part);
+    if (!request) {
         showMessage(tr("Choose the weapon type, then the look you want on the left and the weapon you carry on "
                        "the right, and press the button again."));
         return;
     }
-    const gw::WeaponEntry &desired = *choice.desired;
-    const gw::WeaponEntry &target = *choice.target;
-
     const QString game = gameFolderForChange();
     if (game.isEmpty())
         return;
@@ -1191,31 +1168,46 @@ void MainWindow::transmogWeapon(bool part)
     if (extracted.isEmpty())
         return;
 
-    const gw::LookSource source = gw::weaponSource(extracted, desired);
-    if (!source.found) {
+    const QString nativePc = gw::nativePcFolder(game);
+    gw::JobRequest job;
+    job.kind = gw::JobRequest::Kind::Weapon;
+    job.nativePc = nativePc;
+    job.extracted = extracted;
+    job.weapon = *request;
+    const gw::JobOutcome outcome = runJob(job);
+    if (outcome.looks.isEmpty())
+        return;
+    const gw::LookOutcome &look = outcome.looks.constFirst();
+    const gw::Result &result = look.result;
+    const QString &desired = look.lookName;
+    const QString &target = look.wornName;
+    if (look.state != gw::LookOutcome::State::Missing && look.state != gw::LookOutcome::State::SameItem)
+        refreshInstalled();
+    if (closing)
+        return;
+
+    if (result.has(gw::ProblemKind::RecordUnreadable) && offerRepair(result, nativePc))
+        return;
+    switch (look.state) {
+    case gw::LookOutcome::State::SameItem:
+        showMessage(tr("\"%1\" is the very weapon you carry, so there is nothing to install over it. Choose another "
+                       "look on the left.")
+                        .arg(desired));
+        return;
+    case gw::LookOutcome::State::Missing:
         showMessage(tr("\"%1\" (%2) is missing from the extracted data: %3 was not found.")
-                        .arg(desired.name, desired.fileId, QDir::toNativeSeparators(source.path))
+                        .arg(desired, request->look.fileId, look.source)
                     + gap
                     + tr("Extract the weapon chunk that holds it into your extracted chunk folder, or choose "
                          "another look. Nothing was installed."));
         return;
-    }
-
-    gw::WaitCursor wait;
-    const gw::InstallPlan plan = gw::planInstall(gw::weaponInstall(source.path, desired, target, part));
-    gw::Result result = plan.result;
-    const QString nativePc = gw::nativePcFolder(game);
-    if (plan.ok() && !plan.files.isEmpty())
-        result.merge(gw::installPlan(plan, nativePc));
-    wait.release();
-    refreshInstalled();
-
-    if (result.has(gw::ProblemKind::RecordUnreadable) && offerRepair(result, nativePc))
+    case gw::LookOutcome::State::Cancelled:
+        showCancelled(outcome);
         return;
-    if (!result.ok() && !result.installedFiles.isEmpty()) {
+    case gw::LookOutcome::State::Partly: {
         const gw::Summary summary = gw::summarize(result);
-        QString text = partlyInstalledText(tr("%1 → %2").arg(desired.name, target.name),
-                                           int(result.installedFiles.size()), int(plan.files.size()), summary.text,
+        QString text = partlyInstalledText(tr("%1 → %2").arg(desired, target), int(result.installedFiles.size()),
+                                           look.files, summary.text,
                                            buttonText(weaponPage(), part ? "commandLinkButtonTransmogHilt"
                                                                          : "commandLinkButtonTransmogWeapon"));
         if (!result.keptCopies.isEmpty())
@@ -1227,10 +1219,10 @@ void MainWindow::transmogWeapon(bool part)
         showMessage(text, Qt::PlainText, details.join(gap));
         return;
     }
-    if (!result.ok()) {
+    case gw::LookOutcome::State::Failed: {
         const gw::Summary summary = gw::summarize(result);
-        QString text = tr("\"%1\" could not be installed over \"%2\":").arg(desired.name, target.name)
-                       + QLatin1Char('\n') + summary.text;
+        QString text = tr("\"%1\" could not be installed over \"%2\":").arg(desired, target) + QLatin1Char('\n')
+                       + summary.text;
         if (result.has(gw::ProblemKind::RenameCollision))
             text += gap
                     + tr("Nothing was installed: two files of the model would end up with the same name. Check the "
@@ -1238,42 +1230,32 @@ void MainWindow::transmogWeapon(bool part)
         showMessage(text, Qt::PlainText, summary.details);
         return;
     }
+    case gw::LookOutcome::State::NoWorn:
+    case gw::LookOutcome::State::Empty:
+    case gw::LookOutcome::State::Installed:
+        break;
+    }
 
-    QString text = plan.files.isEmpty()
-        ? tr("The folder %1 holds no files, so nothing was installed.").arg(QDir::toNativeSeparators(source.path))
-        : installSummary({tr("%1 → %2").arg(desired.name, target.name)}, result.installedFiles, result.keptCopies,
-                         nativePc);
+    QString text = look.state == gw::LookOutcome::State::Empty
+        ? tr("The folder %1 holds no files, so nothing was installed.").arg(look.source)
+        : installSummary({tr("%1 → %2").arg(desired, target)}, result.installedFiles, result.keptCopies, nativePc);
     QStringList leftOut = result.leftOut;
     leftOut.removeDuplicates();
     if (!leftOut.isEmpty()) {
         // A look with a companion model (a bow's arrows) put over a weapon without one.
         text += gap
-                + tr("\"%1\" has no companion model, so these files of \"%2\" were left out:")
-                      .arg(target.name, desired.name)
+                + tr("\"%1\" has no companion model, so these files of \"%2\" were left out:").arg(target, desired)
                 + QLatin1Char('\n') + gw::shortList(nativePaths(leftOut));
     }
     showMessage(text, Qt::PlainText, result.installedFiles.isEmpty() ? QString() : fileList(result.installedFiles));
 }
 
-void MainWindow::removeApplied(const QString &topFolder)
-{
-    const QString question = topFolder == QLatin1String("wp")
-        ? tr("Remove every weapon look Garbwright installed? Your own files it kept aside are put back.")
-        : tr("Remove every armor look Garbwright installed? Your own files it kept aside are put back.");
-    if (!ask(question))
-        return;
-    const QString game = gameFolderForChange(Change::Removal);
-    if (game.isEmpty())
-        return;
-    gw::WaitCursor wait;
-    const gw::Result result = gw::removeInstalled(gw::nativePcFolder(game), topFolder);
-    wait.release();
-    showRemoval(result, topFolder);
-}
 
-void MainWindow::showRemoval(const gw::Result &result, const QString &folder)
+void MainWindow::showRemoval(const gw::Result &result, const QString &folder, const QString &headline)
 {
     refreshInstalled();
+    if (closing)
+        return;
     const QString nativePc = gw::nativePcFolder(settings.gameFolder());
     if (result.has(gw::ProblemKind::RecordUnreadable) && offerRepair(result, nativePc))
         return;
@@ -1281,7 +1263,7 @@ void MainWindow::showRemoval(const gw::Result &result, const QString &folder)
     QString text;
     gw::Summary summary;
     if (result.ok()) {
-        text = tr("Done");
+        text = headline;
     } else {
         summary = gw::summarize(result);
         text = tr("Some files could not be removed or put back:") + QLatin1Char('\n') + summary.text;
@@ -1303,6 +1285,180 @@ void MainWindow::showRemoval(const gw::Result &result, const QString &folder)
                       .arg(folder);
     }
     showMessage(text, Qt::PlainText, summary.details);
+}
+
+void MainWindow::removeApplied(const QString &topFolder)
+{
+    const bool weapons = topFolder == gw::layout::weaponTop();
+    const QString game = gameFolderForChange(Change::Removal);
+    if (game.isEmpty())
+        return;
+    // What the installed looks panel lists of each kind; when the record
+    // could not be read it lists nothing, and the removal below says why.
+    int armorLooks = 0;
+    int weaponLooks = 0;
+    QTreeWidget *tree = ui->treeWidgetInstalled;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QString target = tree->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        armorLooks += target.startsWith(gw::layout::armorTop() + QLatin1Char('/')) ? 1 : 0;
+        weaponLooks += target.startsWith(gw::layout::weaponTop() + QLatin1Char('/')) ? 1 : 0;
+    }
+    const int these = weapons ? weaponLooks : armorLooks;
+    const int others = weapons ? armorLooks : weaponLooks;
+    if (these == 0 && installedListed) {
+        QString text;
+        if (others == 0)
+            text = weapons ? tr("No weapon looks are installed, so there is nothing to remove.")
+                           : tr("No armor looks are installed, so there is nothing to remove.");
+        else if (weapons)
+            text = others == 1 ? tr("No weapon looks are installed; 1 armor look is, switch to Armors to remove it.")
+                               : tr("No weapon looks are installed; %1 armor looks are, switch to Armors to remove "
+                                    "them.")
+                                     .arg(others);
+        else
+            text = others == 1
+                ? tr("No armor looks are installed; 1 weapon look is, switch to Weapons to remove it.")
+                : tr("No armor looks are installed; %1 weapon looks are, switch to Weapons to remove them.").arg(others);
+        showMessage(text);
+        return;
+    }
+    const QString question = weapons
+        ? tr("Remove every weapon look Garbwright installed? Your own files it kept aside are put back.")
+        : tr("Remove every armor look Garbwright installed? Your own files it kept aside are put back.");
+    if (!ask(question))
+        return;
+    gw::JobRequest request;
+    request.kind = gw::JobRequest::Kind::Remove;
+    request.nativePc = gw::nativePcFolder(game);
+    request.folder = topFolder;
+    const gw::JobOutcome outcome = runJob(request);
+    QString headline;
+    if (weapons)
+        headline = these == 1 ? tr("Removed the weapon look Garbwright had installed.")
+                              : tr("Removed all %1 weapon looks Garbwright had installed.").arg(these);
+    else
+        headline = these == 1 ? tr("Removed the armor look Garbwright had installed.")
+                              : tr("Removed all %1 armor looks Garbwright had installed.").arg(these);
+    showRemoval(outcome.result, topFolder, headline);
+}
+
+// ---------------------------------------------------------------------------
+// Jobs
+
+gw::JobOutcome MainWindow::runJob(gw::JobRequest request)
+{
+    const bool install = request.kind == gw::JobRequest::Kind::Armor || request.kind == gw::JobRequest::Kind::Weapon;
+    const gw::JobRequest::Kind kind = request.kind;
+    gw::Job job(std::move(request));
+    currentJob = &job;
+
+    // Nothing else may be asked of the game folder meanwhile; the window
+    // still paints, and Cancel and closing the window still answer.
+    QWidget *content = centralWidget();
+    const bool contentWasEnabled = content->isEnabled();
+    content->setEnabled(false);
+    menuBar()->setEnabled(false);
+
+    QEventLoop loop;
+    connect(&job, &gw::Job::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer running;
+    running.start();
+    QTimer tick;
+    tick.setInterval(50);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        // Only a job that takes a while shows: a quick one would just flicker.
+        if (running.elapsed() < ShowProgressAfterMs && !jobBar->isVisible())
+            return;
+        showJobProgress(job, kind);
+    });
+    job.start();
+    tick.start();
+    loop.exec();
+    tick.stop();
+
+    jobBar->hide();
+    statusBar()->hide();
+    jobCancel->setEnabled(true);
+    content->setEnabled(contentWasEnabled);
+    menuBar()->setEnabled(true);
+    currentJob = nullptr;
+    Q_UNUSED(install)
+    if (closeWhenDone) {
+        closing = true;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+    return job.outcome();
+}
+
+void MainWindow::showJobProgress(const gw::Job &job, gw::JobRequest::Kind kind)
+{
+    const gw::JobControl::Progress progress = job.progress();
+    QString what;
+    switch (kind) {
+    case gw::JobRequest::Kind::Armor:
+    case gw::JobRequest::Kind::Weapon:
+        what = job.cancelRequested() ? tr("Cancelling: taking the install out again...") : tr("Installing the look...");
+        break;
+    case gw::JobRequest::Kind::Remove:
+        what = tr("Removing the looks...");
+        break;
+    case gw::JobRequest::Kind::Recover:
+    case gw::JobRequest::Kind::Repair:
+        what = tr("Sorting out the game folder...");
+        break;
+    }
+    if (progress.filesTotal > 0 && !job.cancelRequested()) {
+        what += QLatin1Char(' ')
+                + tr("%1 of %2 files, %3 of %4 MB")
+                      .arg(progress.files)
+                      .arg(progress.filesTotal)
+                      .arg(progress.bytes / (1024 * 1024))
+                      .arg(progress.bytesTotal / (1024 * 1024));
+        jobProgress->setRange(0, 1000);
+        const double done = progress.bytesTotal > 0 ? double(progress.bytes) / double(progress.bytesTotal)
+                                                     : double(progress.files) / double(progress.filesTotal);
+        jobProgress->setValue(int(qBound(0.0, done, 1.0) * 1000));
+    } else {
+        jobProgress->setRange(0, 0); // under way, length unknown
+    }
+    jobLabel->setText(what);
+    jobCancel->setEnabled(job.canCancel() && !job.cancelRequested());
+    jobCancel->setToolTip(job.canCancel() ? QString()
+                                          : tr("A removal cannot be stopped half-way; it ends in a moment."));
+    if (!jobBar->isVisible()) {
+        statusBar()->show();
+        jobBar->show();
+    }
+}
+
+bool MainWindow::jobRunning() const
+{
+    return currentJob != nullptr;
+}
+
+void MainWindow::cancelJob()
+{
+    if (currentJob)
+        currentJob->cancel();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!currentJob) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (closeWhenDone)
+        return;
+    if (currentJob->canCancel()) {
+        if (!ask(tr("An install is under way. Cancel it and close Garbwright? What it wrote so far is taken out "
+                    "again.")))
+            return;
+        currentJob->cancel();
+    }
+    // The window closes as soon as the job has ended.
+    closeWhenDone = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #ifndef GARBWRIGHT_MAINWINDOW_H
 #define GARBWRIGHT_MAINWINDOW_H
 
+#include "core/job.h"
 #include "gui/settings.h"
 
 #include <QMainWindow>
@@ -13,6 +14,9 @@
 
 class ArmorPage;
 class LanguageMenu;
+class QLabel;
+class QProgressBar;
+class QPushButton;
 class QUrl;
 class WeaponPage;
 
@@ -65,12 +69,21 @@ public:
     // The background look at changed files is under way.
     bool checkingInstalled() const;
 
+    // An install, removal, recovery or repair is running (the pages are
+    // disabled meanwhile); cancelJob() asks an install to stop and undo itself.
+    bool jobRunning() const;
+    void cancelJob();
+    // How long a job runs before its progress and Cancel show.
+    static constexpr int ShowProgressAfterMs = 300;
+
 Q_SIGNALS:
     // The panel's marks of changed files are up to date.
     void installedChecked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // During a job: asks whether to cancel it, and closes once it has ended.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void modeChanged(int mode);
@@ -92,11 +105,19 @@ private:
     QString extractedFolderForInstall();
 
     // Installs and removal
-    void transmogArmor();
+    void transmogArmor(const gw::ArmorRequest &request);
     void transmogWeapon(bool part);
     void removeApplied(const QString &topFolder);
     void removeSelected();
-    void showRemoval(const gw::Result &result, const QString &folder);
+    // `headline` says what was removed, for a removal without problems.
+    void showRemoval(const gw::Result &result, const QString &folder, const QString &headline);
+    void showCancelled(const gw::JobOutcome &outcome);
+
+    // Runs a job off the window's thread and returns its outcome once it has
+    // ended. The window keeps painting meanwhile, with its pages disabled;
+    // after ShowProgressAfterMs the progress and a Cancel button show.
+    gw::JobOutcome runJob(gw::JobRequest request);
+    void showJobProgress(const gw::Job &job, gw::JobRequest::Kind kind);
     void markChangedInstalled(const QList<gw::InstalledLook> &looks);
     // For a result that met an unreadable install record: offers to set it
     // aside and put the kept files back; true when it did.
@@ -131,6 +152,16 @@ private:
     QMessageBox messageBox;
     QFutureWatcher<QList<gw::InstalledLook>> *installedCheck = nullptr;
     int installedGeneration = 0; // counts the panel's fills; a check of an older fill is dropped
+    int checkedGeneration = 0;   // the fill whose files the running check reads
+    bool installedListed = false; // the panel lists what the record says (it could be read)
+
+    gw::Job *currentJob = nullptr;
+    QWidget *jobBar = nullptr;   // in the status bar: what runs, its progress, Cancel
+    QLabel *jobLabel = nullptr;
+    QProgressBar *jobProgress = nullptr;
+    QPushButton *jobCancel = nullptr;
+    bool closeWhenDone = false;  // the window was closed during a job
+    bool closing = false;        // no more messages: the window is going
     bool installedPending = false; // the marks of the latest fill are still to come
 };
 

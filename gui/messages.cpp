@@ -245,6 +245,8 @@ QString describe(const Problem &problem)
                         "cannot open it by its name and did not install this piece. Rename the file to a name of "
                         "plain letters and digits, then install again.")
             .arg(path);
+    case ProblemKind::Cancelled:
+        return Text::tr("The install into %1 was cancelled before it was done.").arg(path);
     }
     if (sentence.isEmpty())
         return path;

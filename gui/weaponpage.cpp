@@ -152,6 +152,14 @@ WeaponPage::Choice WeaponPage::partChoice() const
     return {entryOf(ui->comboBoxSelectedHilt), entryOf(ui->comboBoxTargetedHilt)};
 }
 
+std::optional<gw::WeaponRequest> WeaponPage::request(bool part) const
+{
+    const Choice choice = part ? partChoice() : modelChoice();
+    if (!choice.desired || !choice.target)
+        return std::nullopt;
+    return gw::WeaponRequest{*choice.desired, *choice.target, part};
+}
+
 void WeaponPage::toggleHelp()
 {
     // The window keeps its size; the page scrolls inside it when the help needs more room.

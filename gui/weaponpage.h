@@ -2,11 +2,13 @@
 #define GARBWRIGHT_WEAPONPAGE_H
 
 #include "core/model.h"
+#include "core/request.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -47,6 +49,9 @@ public:
     // none when a box is empty.
     Choice modelChoice() const;
     Choice partChoice() const;
+    // The install the model (or with `part` the part) button asks for;
+    // none when a box is empty.
+    std::optional<gw::WeaponRequest> request(bool part) const;
 
     void setTutorialLink(const QString &address);
 

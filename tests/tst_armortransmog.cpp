@@ -173,7 +173,8 @@ void TestArmorTransmog::foldersWithSpacesAndUmlauts()
              readFile(extractedFolder + QStringLiteral("/pl/f_equip/pl012_0000/helm/mod/f_helm012_0000.mod3")));
 
     t.ui->commandLinkButtonDeleteAll->click();
-    QCOMPARE(headlines(t.answerer->messages), (QStringList{"Done", "Done"}));
+    QCOMPARE(headlines(t.answerer->messages),
+             (QStringList{"Done", "Removed all 5 armor looks Garbwright had installed."}));
     QVERIFY(!QFileInfo::exists(gameFolder + QStringLiteral("/nativePC/pl")));
     QCOMPARE(Settings().gameFolder(), stored(gameFolder));
 }
@@ -436,7 +437,7 @@ void TestArmorTransmog::secondInstallReplacesFirst()
 
     // One removal takes it all away.
     t.ui->commandLinkButtonDeleteAll->click();
-    QCOMPARE(headline(t.answerer->messages.last()), QStringLiteral("Done"));
+    QCOMPARE(headline(t.answerer->messages.last()), QStringLiteral("Removed the armor look Garbwright had installed."));
     QVERIFY(!QFileInfo::exists(t.native() + QStringLiteral("/pl")));
 }
 
@@ -621,7 +622,8 @@ void TestArmorTransmog::removalFromAFolderWithoutTheGameTakesBackWhatItPutThere(
     t.ui->commandLinkButtonDeleteAll->click();
     QCOMPARE(t.answerer->questions.size(), 1);
     QCOMPARE(t.answerer->messages.size(), 1);
-    QVERIFY2(t.answerer->messages.first().startsWith(QStringLiteral("Done")), qPrintable(t.answerer->messages.first()));
+    QVERIFY2(t.answerer->messages.first().startsWith(QStringLiteral("Removed the armor look Garbwright had installed.")),
+             qPrintable(t.answerer->messages.first()));
     QCOMPARE(treeSnapshot(folder), before);
 }
 
@@ -658,15 +660,19 @@ void TestArmorTransmog::removalSlotsKeepToTheirFolder()
     QAbstractButton *remove = armor ? static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll)
                                     : static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAppliedW);
     remove->click();
-    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages),
+             QStringList{armor ? "Removed the armor look Garbwright had installed."
+                               : "Removed the weapon look Garbwright had installed."});
     const QString removed = armor ? QStringLiteral("/pl") : QStringLiteral("/wp");
     const QString kept = armor ? QStringLiteral("/wp/bow/bow003/y/mod/y.mod3")
                                : QStringLiteral("/pl/f_equip/pl004_0000/helm/x/mod/f_x.mod3");
     QVERIFY(!QFileInfo::exists(t.native() + removed));
     QVERIFY(QFileInfo::exists(t.native() + kept));
-    // Pressing it again is harmless.
+    // Pressing it again is harmless, and says where the other looks are.
     remove->click();
-    QCOMPARE(headlines(t.answerer->messages), (QStringList{"Done", "Done"}));
+    QCOMPARE(t.answerer->messages.last(),
+             armor ? QStringLiteral("No armor looks are installed; 1 weapon look is, switch to Weapons to remove it.")
+                   : QStringLiteral("No weapon looks are installed; 1 armor look is, switch to Armors to remove it."));
     QVERIFY(QFileInfo::exists(t.native() + kept));
 }
 
@@ -690,7 +696,8 @@ void TestArmorTransmog::removalRestoresPlayersFileAndCountsForeign()
              qPrintable(t.answerer->messages.at(0)));
     // The removal says the model is back, and counts only the notes as left in place.
     QCOMPARE(t.answerer->messages.at(1),
-             QStringLiteral("Done\n\n1 of your own file(s) that the install had kept aside are back in place.\n\n"
+             QStringLiteral("Removed the armor look Garbwright had installed.\n\n1 of your own file(s) that the "
+                            "install had kept aside are back in place.\n\n"
                             "1 file(s) under nativePC/pl were not installed by Garbwright and were left in place."));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("f_helm004_0000.mod3")), QByteArray("player's own mod"));
     QCOMPARE(readFile(t.native() + helm + QStringLiteral("notes.txt")), QByteArray("player's notes"));
@@ -709,7 +716,10 @@ void TestArmorTransmog::removalWithoutNativePcCreatesNone()
         t.answerer->clear();
         button->click();
         QCOMPARE(t.answerer->messages.size(), 1);
-        QCOMPARE(t.answerer->messages.first(), QStringLiteral("Done"));
+        QCOMPARE(t.answerer->messages.first(),
+                 button == t.ui->commandLinkButtonDeleteAll
+                     ? QStringLiteral("No armor looks are installed, so there is nothing to remove.")
+                     : QStringLiteral("No weapon looks are installed, so there is nothing to remove."));
         QCOMPARE(entriesBelow(t.env.game), before);
     }
 }

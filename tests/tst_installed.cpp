@@ -214,8 +214,11 @@ void TestInstalled::removeSelectedRemovesThatLookAlone()
     WindowWidgets::find<QPushButton>(t.w.get(), "pushButtonRemoveSelected")->click();
     // The player's file is back in place, and said so; nothing else there is not Garbwright's.
     QCOMPARE(t.answerer->messages,
-             QStringList{"Done\n\n1 of your own file(s) that the install had kept aside are back in place."});
-    QCOMPARE(t.answerer->questions, QStringList()); // removing one look needs no question
+             QStringList{"Removed the look Anja Helm β from Alloy Helm.\n\n1 of your own file(s) that the install "
+                         "had kept aside are back in place."});
+    // It asked first, naming the look and the piece it is on.
+    QCOMPARE(t.answerer->questions,
+             QStringList{"Remove the look Anja Helm β from Alloy Helm? Your own files it kept aside are put back."});
     // The head look is gone and the player's file is back; the body look stays.
     QCOMPARE(readFile(t.native() + QLatin1Char('/') + playerHelm), QByteArray("player's helm"));
     QCOMPARE(entriesBelow(t.native() + QLatin1Char('/') + helm), (QStringList{"mod/", "mod/f_helm004_0000.mod3"}));
@@ -246,7 +249,7 @@ void TestInstalled::deleteAllAsksFirst()
     QVERIFY2(t.answerer->questions.first().startsWith(QStringLiteral("Remove every armor look Garbwright installed?")),
              qPrintable(t.answerer->questions.first()));
     if (yes) {
-        QCOMPARE(t.answerer->messages, QStringList{"Done"});
+        QCOMPARE(t.answerer->messages, QStringList{"Removed the armor look Garbwright had installed."});
         QCOMPARE(entriesBelow(t.native() + QStringLiteral("/pl")), QStringList());
         QCOMPARE(t.rows(), QStringList());
     } else {

@@ -143,11 +143,6 @@ void TestWeaponTransmog::modelInstall_data()
         << "nativePC/wp/bow/bow003/mod"
         << QStringList{"bow003.mod3",    "bow003_0000.mrl3", "ya003.mod3",
                        "ya003_arrow.ctc", "notes.txt",        "bow003_fx/bs_bow001_fx.efx"};
-    QTest::newRow("same entry in both boxes")
-        << 1 << false << "Bow 07"
-        << "Bow 07"
-        << "wp/bow/bow003" << QStringList{"bow003.mod3", "ya003.ctc", "bow003_fx/bow003_fx.efx"}
-        << "nativePC/wp/bow/bow003/mod" << QStringList{"bow003.mod3", "ya003.ctc", "bow003_fx/bow003_fx.efx"};
     QTest::newRow("identifier twice in a name")
         << 0 << false << "Greatsword 01"
         << "Greatsword 09"
@@ -227,12 +222,6 @@ void TestWeaponTransmog::partInstall_data()
         << "Sword & Shield Part 13"
         << "wp/one/parts/op_one001" << QStringList{"op_one001.dat"} << "nativePC/wp/one/parts/op_one013/mod"
         << QStringList{"op_one013.dat"};
-    QTest::newRow("same part in both boxes")
-        << 0 << false << "Greatsword Part 12"
-        << "Greatsword Part 12"
-        << "wp/two/parts/op_two012" << QStringList{"op_two012.dat", "op_two001_extra.dat", "sub_001/inner_001.dat"}
-        << "nativePC/wp/two/parts/op_two012/mod"
-        << QStringList{"op_two012.dat", "op_two001_extra.dat", "sub_001/inner_001.dat"};
     QTest::newRow("part of another type with the advanced box")
         << 0 << true << "Greatsword Part 03"
         << "Lance Part 05"
@@ -553,7 +542,7 @@ void TestWeaponTransmog::secondLookReplacesFirst()
                                      {mod + "ya003.mod3", lookContent("bs_ya002.mod3")}}));
 
     t.ui->commandLinkButtonDeleteAppliedW->click();
-    QCOMPARE(headlines(t.answerer->messages), QStringList{"Done"});
+    QCOMPARE(headlines(t.answerer->messages), QStringList{"Removed the weapon look Garbwright had installed."});
     // Nothing left but nativePC itself, which holds the install record while there is one.
     QCOMPARE(entriesBelow(t.nativePc()), QStringList());
 }
@@ -611,10 +600,11 @@ void TestWeaponTransmog::removalTakesOnlyInstalledWeaponFiles()
 
     QCOMPARE(t.answerer->messages.size(), 1);
     const QString message = t.answerer->messages.first();
+    const QString headline = QStringLiteral("Removed all 2 weapon looks Garbwright had installed.");
     if (playerWeaponFiles)
-        QVERIFY2(message.startsWith(QStringLiteral("Done\n\n")), qPrintable(message));
+        QVERIFY2(message.startsWith(headline + QStringLiteral("\n\n")), qPrintable(message));
     else
-        QCOMPARE(message, QStringLiteral("Done"));
+        QCOMPARE(message, headline);
     // The weapon installs are undone (the player's replaced file is back);
     // everything under nativePC/pl is as it was, the recorded armor look included.
     QCOMPARE(t.gameFiles(), withArmor);
@@ -627,7 +617,8 @@ void TestWeaponTransmog::removalTakesOnlyInstalledWeaponFiles()
     t.ui->comboBoxType->setCurrentIndex(0);
     t.ui->commandLinkButtonDeleteAll->click();
     QCOMPARE(t.answerer->messages.size(), 1);
-    QVERIFY2(t.answerer->messages.first().startsWith(QStringLiteral("Done")), qPrintable(t.answerer->messages.first()));
+    QVERIFY2(t.answerer->messages.first().startsWith(QStringLiteral("Removed the armor look Garbwright had installed.")),
+             qPrintable(t.answerer->messages.first()));
     QCOMPARE(filesBelow(t.env.game), untouched);
 }
 
