@@ -429,6 +429,16 @@ QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, boo
         if (look.files > 0)
             list << look;
     }
+    // An armor's pieces in the order the player sees them (Head, Body, Arms,
+    // Waist, Legs); everything else by its folder.
+    const auto key = [](const InstalledLook &look) {
+        const layout::Target target = layout::parseTarget(look.target);
+        if (target.kind == layout::Target::Kind::ArmorPiece)
+            return qMakePair(layout::armorModel(target.female, target.modelFolder), layout::shownPosition(target.piece));
+        return qMakePair(look.target, 0);
+    };
+    std::stable_sort(list.begin(), list.end(),
+                     [&key](const InstalledLook &a, const InstalledLook &b) { return key(a) < key(b); });
     return list;
 }
 

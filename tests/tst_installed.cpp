@@ -156,8 +156,8 @@ void TestInstalled::panelListsTheRecordAtStartAndAfterInstalls()
     t.installAnja({t.ui->pushButtonApplyHead, t.ui->pushButtonApplyBody});
     QCOMPARE(headlines(t.answerer->takeMessages()), QStringList{"Done"});
     const QStringList expected{
-        QStringLiteral("Alloy Mail | Female Body | Anja Mail β | "),
         QStringLiteral("Alloy Helm | Female Head | Anja Helm β | "),
+        QStringLiteral("Alloy Mail | Female Body | Anja Mail β | "),
         bow07->name + QStringLiteral(" | Weapon | ") + bow03->name + QStringLiteral(" | "),
     };
     QCOMPARE(t.rows(), expected);
@@ -191,12 +191,12 @@ void TestInstalled::panelMarksFilesThePlayerChanged()
     QCOMPARE(t.installed->topLevelItemCount(), 2);
     t.w->refreshInstalled();
     QCOMPARE(t.installed->topLevelItemCount(), 2);
-    QCOMPARE(t.rows(), (QStringList{QStringLiteral("Alloy Mail | Female Body | Anja Mail β | "),
-                                    QStringLiteral("Alloy Helm | Female Head | Anja Helm β | 1 file(s)")}));
-    const QString tip = t.installed->topLevelItem(1)->toolTip(2);
+    QCOMPARE(t.rows(), (QStringList{QStringLiteral("Alloy Helm | Female Head | Anja Helm β | 1 file(s)"),
+                                    QStringLiteral("Alloy Mail | Female Body | Anja Mail β | ")}));
+    const QString tip = t.installed->topLevelItem(0)->toolTip(2);
     QVERIFY2(tip.contains(QDir::toNativeSeparators(changed)), qPrintable(tip));
-    QVERIFY(t.installed->topLevelItem(1)->font(0).italic());
-    QVERIFY(!t.installed->topLevelItem(0)->font(0).italic());
+    QVERIFY(t.installed->topLevelItem(0)->font(0).italic());
+    QVERIFY(!t.installed->topLevelItem(1)->font(0).italic());
 }
 
 void TestInstalled::removeSelectedRemovesThatLookAlone()

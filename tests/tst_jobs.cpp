@@ -131,6 +131,7 @@ private Q_SLOTS:
     void cancelThroughTheWindow();
     void cancelInTheCoreUndoesTheInstall_data();
     void cancelInTheCoreUndoesTheInstall();
+    void installedLooksInShownPieceOrder();
 };
 
 void TestJobs::resultsSayWhatHappened_data()
@@ -380,6 +381,37 @@ void TestJobs::cancelInTheCoreUndoesTheInstall()
     gw::Result result;
     QCOMPARE(gw::installedLooks(nativePc, result).size(), 0);
     QVERIFY(result.ok());
+}
+
+void TestJobs::installedLooksInShownPieceOrder()
+{
+    TestEnv env;
+    const QString nativePc = env.game + QStringLiteral("/nativePC");
+    QVERIFY(writeFile(env.root + QStringLiteral("/stage/mod/f_x004_0000.mod3"), "look"));
+    // Installed in the install's own order, both genders, and a weapon.
+    const QStringList pieces{"helm", "arm", "leg", "wst", "body"};
+    QStringList targets;
+    for (const QString &gender : {QStringLiteral("m_equip"), QStringLiteral("f_equip")}) {
+        for (const QString &piece : pieces)
+            targets << QStringLiteral("pl/%1/pl004_0000/%2").arg(gender, piece);
+    }
+    targets << QStringLiteral("wp/bow/bow003/mod");
+    for (const QString &target : targets) {
+        const gw::InstallPlan plan = gw::planInstall(
+            {env.root + QStringLiteral("/stage"), target,
+             gw::RenameRule::armorPiece(QStringLiteral("004"), QStringLiteral("0000"), false), QStringLiteral("k"),
+             QStringLiteral("n")});
+        QVERIFY(gw::installPlan(plan, nativePc).ok());
+    }
+    gw::Result result;
+    QStringList listed;
+    for (const gw::InstalledLook &look : gw::installedLooks(nativePc, result, false))
+        listed << look.target;
+    QVERIFY(result.ok());
+    QCOMPARE(listed, (QStringList{"pl/f_equip/pl004_0000/helm", "pl/f_equip/pl004_0000/body", "pl/f_equip/pl004_0000/arm",
+                                  "pl/f_equip/pl004_0000/wst", "pl/f_equip/pl004_0000/leg", "pl/m_equip/pl004_0000/helm",
+                                  "pl/m_equip/pl004_0000/body", "pl/m_equip/pl004_0000/arm", "pl/m_equip/pl004_0000/wst",
+                                  "pl/m_equip/pl004_0000/leg", "wp/bow/bow003/mod"}));
 }
 
 QTEST_MAIN(TestJobs)
