@@ -69,6 +69,7 @@ void installLooks(const JobRequest &request, const QList<LookInstall> &looks, co
         const Result &result = results.at(i);
         look.result.merge(result);
         look.replacedEarlier = before.contains(look.target);
+        look.keptAside = keptAsideCount(request.nativePc, result.installedFiles);
         if (result.has(ProblemKind::Cancelled))
             look.state = LookOutcome::State::Cancelled;
         else if (result.ok())

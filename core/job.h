@@ -40,6 +40,7 @@ struct LookOutcome
     QString target;            // below nativePC
     int files = 0;             // how many files the look has
     bool replacedEarlier = false; // an earlier look was installed in its target
+    int keptAside = 0;         // files written over the player's own, which are kept aside
     Result result;
 };
 

@@ -981,6 +981,7 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
     QStringList partly;      // pieces of which some files are in place, one paragraph each
     QStringList pieceLines;  // look -> worn piece, for each piece installed
     QStringList written;
+    int keptAside = 0; // the player's own files kept aside for the files written
     for (const gw::LookOutcome &look : outcome.looks) {
         const QString label = gw::pieceLabel(look.piece);
         const gw::Summary summary = gw::summarize(look.result);
@@ -988,6 +989,7 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
         case gw::LookOutcome::State::Installed:
             pieceLines << tr("%1: %2 → %3").arg(label, look.lookName, look.wornName);
             written << look.result.installedFiles;
+            keptAside += look.keptAside;
             // Done: the preview no longer holds it, so a later Transmog or
             // another worn set does not put it in again unasked.
             armorPage()->clearChosen(look.piece);
@@ -1018,6 +1020,7 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
         case gw::LookOutcome::State::Partly:
             // Part of the piece is in place (and in the installed looks panel).
             written << look.result.installedFiles;
+            keptAside += look.keptAside;
             partly << partlyInstalledText(label, int(look.result.installedFiles.size()), look.files, summary.text,
                                           buttonText(armorPage(), "commandLinkButtonTransmog"));
             if (!summary.details.isEmpty())
@@ -1054,7 +1057,7 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
     }
 
     if (failures.isEmpty() && partly.isEmpty()) {
-        showMessage(installSummary(pieceLines, written, outcome.result.keptCopies, nativePc), Qt::PlainText,
+        showMessage(installSummary(pieceLines, written, keptAside, outcome.result.keptCopies, nativePc), Qt::PlainText,
                     fileList(written));
         return;
     }
@@ -1065,7 +1068,7 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
         text += gap + partly.join(gap);
     // The success sentence only when a piece did go in.
     if (!pieceLines.isEmpty())
-        text += gap + installSummary(pieceLines, written, outcome.result.keptCopies, nativePc,
+        text += gap + installSummary(pieceLines, written, keptAside, outcome.result.keptCopies, nativePc,
                                      tr("The other chosen pieces were installed."));
     else if (!outcome.result.keptCopies.isEmpty())
         text += gap + keptCopiesText(outcome.result.keptCopies);
@@ -1109,7 +1112,7 @@ void MainWindow::showCancelled(const gw::JobOutcome &outcome)
     showMessage(text, Qt::PlainText, summary.details);
 }
 
-QString MainWindow::installSummary(const QStringList &lines, const QStringList &written,
+QString MainWindow::installSummary(const QStringList &lines, const QStringList &written, int kept,
                                    const QStringList &keptCopies, const QString &nativePc,
                                    const QString &headline) const
 {
@@ -1119,7 +1122,6 @@ QString MainWindow::installSummary(const QStringList &lines, const QStringList &
     if (written.isEmpty())
         return text;
     text += gap + tr("%n file(s) written to the game folder.", nullptr, written.size());
-    const int kept = gw::keptAsideCount(nativePc, written);
     if (kept > 0)
         text += QLatin1Char(' ')
                 + tr("%n of your own file(s) that were in the way are kept aside in %1 and are put back when you "
@@ -1238,7 +1240,8 @@ void MainWindow::transmogWeapon(bool part)
 
     QString text = look.state == gw::LookOutcome::State::Empty
         ? tr("The folder %1 holds no files, so nothing was installed.").arg(look.source)
-        : installSummary({tr("%1 → %2").arg(desired, target)}, result.installedFiles, result.keptCopies, nativePc);
+        : installSummary({tr("%1 → %2").arg(desired, target)}, result.installedFiles, look.keptAside,
+                         result.keptCopies, nativePc);
     QStringList leftOut = result.leftOut;
     leftOut.removeDuplicates();
     if (!leftOut.isEmpty()) {

@@ -125,7 +125,7 @@ private:
     bool ask(const QString &text);
     QString keptCopiesText(const QStringList &keptCopies) const;
     // "Done", one line per installed look, the files written and the player's files kept aside.
-    QString installSummary(const QStringList &lines, const QStringList &written, const QStringList &keptCopies,
+    QString installSummary(const QStringList &lines, const QStringList &written, int kept, const QStringList &keptCopies,
                            const QString &nativePc, const QString &headline = QString()) const;
     QString fileList(const QStringList &written) const;
     // A look of which only some files went in: how many are in place, the
