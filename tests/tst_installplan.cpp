@@ -655,6 +655,7 @@ void TestInstallPlan::severalPiecesAsOneChange()
             listed << installed.target;
     }
     QVERIFY(read.ok());
+    listed.sort();
     installedTargets.sort();
     QCOMPARE(listed, installedTargets);
 
