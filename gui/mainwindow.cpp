@@ -1364,7 +1364,7 @@ void MainWindow::showRemoval(const gw::Result &result, const QString &folder)
 void MainWindow::showArmorHelp()
 {
     const QString p = QStringLiteral("</p><p>");
-    const QString text =
+    QString text =
         QStringLiteral("<html><head/><body><p>")
         + tr("1) First choose the armor you wear: a whole set in the Target box, or each piece in the boxes on "
              "the right (Transmog Preview).")
@@ -1398,7 +1398,15 @@ void MainWindow::showArmorHelp()
         + tr("If you tick Swap gender, the look is installed for the other gender.").toHtmlEscaped()
         + QStringLiteral("</p><p><a href=\"")
         + helpAddress(settings, Settings::Link::ArmorTutorial).toHtmlEscaped() + QStringLiteral("\">")
-        + tr("Armor transmog help page").toHtmlEscaped() + QStringLiteral("</a></p></body></html>");
+        + tr("Armor transmog help page").toHtmlEscaped() + QStringLiteral("</a></p>");
+    // A page of its own on armor transmog without the layered armor, where one is set.
+    const QString withoutLayered = settings.link(Settings::Link::ArmorTutorialNoLayered);
+    const QString more = withoutLayered.isEmpty()
+        ? QString()
+        : QStringLiteral("<p><a href=\"") + withoutLayered.toHtmlEscaped() + QStringLiteral("\">")
+              + tr("Armor transmog without the samurai layered armor (web page)").toHtmlEscaped()
+              + QStringLiteral("</a></p>");
+    text += more + QStringLiteral("</body></html>");
     showMessage(gw::stripEmptyLinks(text), Qt::RichText);
 }
 
