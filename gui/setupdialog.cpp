@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
@@ -77,7 +78,21 @@ SetupDialog::SetupDialog(Settings &settings, const QStringList &steamRoots, bool
     ui->labelExtractingHelp->setOpenExternalLinks(false);
     connect(ui->labelExtractingHelp, &QLabel::linkActivated, this, &SetupDialog::linkActivated);
     setMinimumWidth(560);
+    for (QLineEdit *field : {ui->lineEditGame, ui->lineEditExtractedFolder})
+        field->setFocusPolicy(Qt::ClickFocus);
+    // A stored pl or wp folder itself (an older choice): the folder above is offered.
+    const QString stored = settings.extractedFolder();
+    const gw::ExtractedContents inside = gw::checkExtractedFolder(stored);
+    if (!stored.isEmpty() && !dataFolderName(stored).isEmpty() && !inside.armors && !inside.weapons)
+        pickedDataFolder = stored;
     showStates();
+    // The keyboard starts where something is to be done.
+    if (!done->isEnabled())
+        ui->pushButtonPickGame->setFocus();
+    else if (!complete())
+        ui->pushButtonPickExtracted->setFocus();
+    else
+        done->setFocus();
 }
 
 SetupDialog::~SetupDialog() = default;

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void storedFolderWithoutTheGameIsChosenAgain();
     void setupDialogCancelFlows_data();
     void setupDialogCancelFlows();
+    void storedPlFolderOffersTheFolderAbove();
     void setupFromTheMenu();
     void gamePickerStoresChoiceAndKeepsOldOnCancel();
     void gamePickerRefusesFolderWithoutGame_data();
@@ -733,6 +734,23 @@ void TestShell::setupDialogCancelFlows()
     QCOMPARE(Settings().extractedFolder(), data.isEmpty() ? QString() : env.extracted);
     QCOMPARE(ui.lineEditMhwFolder->text(), game.isEmpty() ? QString() : QDir::toNativeSeparators(env.game));
     QCOMPARE(ui.lineEditExtracted->text(), data.isEmpty() ? QString() : QDir::toNativeSeparators(env.extracted));
+}
+
+void TestShell::storedPlFolderOffersTheFolderAbove()
+{
+    // The pl folder itself, stored by an older version: the dialog says so
+    // and takes the folder above on the player's word.
+    TestEnv env;
+    env.setCompleteFolders();
+    Settings().setExtractedFolder(env.extracted + QStringLiteral("/pl"));
+    ModalAnswerer answerer;
+    answerer.setupSteps << "parent" << "done";
+    MainWindow w;
+    const WindowWidgets ui(&w);
+    QCOMPARE(answerer.events, (QStringList{setup(gameChecked, dataIsPl), setup(gameChecked, dataChecked),
+                                           "setup closed: done"}));
+    QCOMPARE(Settings().extractedFolder(), env.extracted);
+    QCOMPARE(ui.lineEditExtracted->text(), QDir::toNativeSeparators(env.extracted));
 }
 
 void TestShell::setupFromTheMenu()
