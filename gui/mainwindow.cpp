@@ -613,7 +613,7 @@ bool MainWindow::chooseGameFolder(const QString &start)
                            .arg(QDir::toNativeSeparators(folder), gw::gameProgramName());
         if (state != gw::GameFolderState::Ok)
             text = gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.");
-        showMessage(text + gap
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, text + gap
                     + tr("Choose the folder that holds %1 (the game's own folder, not nativePC inside it).")
                           .arg(gw::gameProgramName()));
         at = QFileInfo(folder).isDir() ? folder : start;
@@ -712,7 +712,7 @@ void MainWindow::reportExtractedContents(const QString &folder)
 QString MainWindow::gameFolderForChange(Change change)
 {
     if (gw::checkGameFolder(settings.gameFolder()) == gw::GameFolderState::NotSet) {
-        showMessage(tr("The game folder is not set, so Garbwright does not know where to put or remove files.") + gap
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, tr("The game folder is not set, so Garbwright does not know where to put or remove files.") + gap
                     + tr("Choose the Monster Hunter World folder (the folder holding MonsterHunterWorld.exe) in "
                          "the next window."));
         pickGameFolder();
@@ -730,15 +730,15 @@ QString MainWindow::gameFolderForChange(Change change)
     const QString again = tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
                              "Hunter World folder\".");
     if (state == gw::GameFolderState::Ok)
-        showMessage(tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
                        "changed.")
                         .arg(QDir::toNativeSeparators(folder), gw::gameProgramName())
                     + gap + again);
     else if (state == gw::GameFolderState::Missing)
-        showMessage(tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
                     + gap + again);
     else
-        showMessage(gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.") + gap + again);
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.") + gap + again);
     return QString();
 }
 
@@ -746,7 +746,7 @@ QString MainWindow::extractedFolderForInstall()
 {
     const QString folder = settings.extractedFolder();
     if (folder.isEmpty()) {
-        showMessage(tr("The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing "
+        tell(tr("Extracted chunk folder"), QMessageBox::Warning, tr("The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing "
                        "was changed.")
                     + gap
                     + tr("Choose the folder holding your extracted pl and wp folders with the \"...\" button under "
@@ -1414,13 +1414,13 @@ void MainWindow::openLink(const QString &link)
 {
     const QUrl url(link);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        showMessage(tr("The help page %1 is missing beside the program. Unpack Garbwright again to get it back.")
+        tell(tr("Help page"), QMessageBox::Warning, tr("The help page %1 is missing beside the program. Unpack Garbwright again to get it back.")
                         .arg(QDir::toNativeSeparators(url.toLocalFile())));
         return;
     }
     const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
     if (!opened)
-        showMessage(tr("Could not open %1. Open it in your web browser yourself.")
+        tell(tr("Help page"), QMessageBox::Warning, tr("Could not open %1. Open it in your web browser yourself.")
                         .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : link));
 }
 
@@ -1481,11 +1481,16 @@ void MainWindow::showAbout()
 void MainWindow::tell(const QString &title, QMessageBox::Icon icon, const QString &text)
 {
     const QString before = messageBox.windowTitle();
+    auto *buttons = messageBox.findChild<QDialogButtonBox *>();
     messageBox.setWindowTitle(title);
     messageBox.setIcon(icon);
+    if (buttons)
+        buttons->setMinimumWidth(titleRoom(messageBox));
     showMessage(text);
     messageBox.setIcon(QMessageBox::NoIcon);
     messageBox.setWindowTitle(before);
+    if (buttons)
+        buttons->setMinimumWidth(titleRoom(messageBox));
 }
 
 void MainWindow::languageChanged(const QString &code, const QString &name)

@@ -16,6 +16,9 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QMenu>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -119,6 +122,10 @@ private Q_SLOTS:
     void helpLinks_data();
     void helpLinks();
     void toolPageLinkOnlyWithAnAddress();
+    void helpMenuOpensTheBundledPages_data();
+    void helpMenuOpensTheBundledPages();
+    void aboutNamesVersionLicenceAndQt();
+    void typeBoxShowsEveryNameWhole();
 };
 
 void TestShell::programRunsAndExitsWithZeroWhenClosed()
@@ -1213,6 +1220,84 @@ void TestShell::toolPageLinkOnlyWithAnAddress()
     openedUrls().clear();
     Q_EMIT ui.label->linkActivated(QStringLiteral("https://example.org/tool"));
     QCOMPARE(openedUrls(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/tool"))});
+}
+
+void TestShell::helpMenuOpensTheBundledPages_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("armor") << "actionHelpArmor" << "armor.html";
+    QTest::newRow("weapons") << "actionHelpWeapons" << "weapons.html";
+    QTest::newRow("armor mods") << "actionHelpMods" << "mods.html";
+    QTest::newRow("extracting") << "actionHelpExtracting" << "extracting.html";
+}
+
+void TestShell::helpMenuOpensTheBundledPages()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, page);
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    auto *menu = w.findChild<QMenu *>(QStringLiteral("menuHelp"));
+    QVERIFY(menu);
+    auto *entry = w.findChild<QAction *>(action);
+    QVERIFY(entry);
+    QVERIFY(menu->actions().contains(entry));
+    // A missing page is named, with what to do; a present one opens.
+    openedUrls().clear();
+    entry->trigger();
+    QCOMPARE(openedUrls(), QList<QUrl>());
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY2(answerer.messages.first().contains(QStringLiteral("is missing beside the program")),
+             qPrintable(answerer.messages.first()));
+    QCOMPARE(answerer.titles, QStringList{"Help page"});
+    QVERIFY(writeFile(env.app + QStringLiteral("/help/") + page, "<html>help</html>"));
+    entry->trigger();
+    QCOMPARE(openedUrls(), QList<QUrl>{QUrl::fromLocalFile(env.app + QStringLiteral("/help/") + page)});
+    QCOMPARE(answerer.messages.size(), 1);
+}
+
+void TestShell::aboutNamesVersionLicenceAndQt()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    QVERIFY(!w.windowIcon().isNull());
+    auto *about = w.findChild<QAction *>(QStringLiteral("actionAbout"));
+    QVERIFY(about);
+    about->trigger();
+    QCOMPARE(answerer.titles, QStringList{"About Garbwright"});
+    const QString text = answerer.messages.value(0);
+    QVERIFY2(text.contains(QStringLiteral("Garbwright ") + QStringLiteral(GARBWRIGHT_VERSION)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Licence: ")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromLatin1(qVersion())), qPrintable(text));
+    // The About title goes with the About box alone.
+    w.findChild<QAction *>(QStringLiteral("actionHelpArmor"))->trigger();
+    QCOMPARE(answerer.titles.value(1), QStringLiteral("Help page"));
+}
+
+void TestShell::typeBoxShowsEveryNameWhole()
+{
+    // "Sword & Shield" and the other type names are not cut short.
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.show();
+    const WindowWidgets ui(&w);
+    ui.comboBoxType->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QComboBox *types = ui.comboBoxWeaponType;
+    int widest = 0;
+    for (int i = 0; i < types->count(); ++i)
+        widest = std::max(widest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QRect text = types->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types);
+    QVERIFY2(text.width() >= widest, qPrintable(QStringLiteral("%1 < %2").arg(text.width()).arg(widest)));
 }
 
 QTEST_MAIN(TestShell)
