@@ -288,11 +288,11 @@ void ArmorPage::showSelectedLook()
 
     if (entry->isMod()) {
         const QString preview = modFolder(*entry) + QStringLiteral("preview.png");
-        fullPreview = readPicture(QFileInfo::exists(preview) ? preview
-                                                             : armorsFolder() + QStringLiteral("placeholder_armor.png"));
+        fullPreview = readPicture(
+            QFileInfo::exists(preview) ? preview : armorsFolder() + QStringLiteral("placeholder_armor.png"));
     } else {
-        fullPreview = pictureOrCard(armorsFolder() + entry->previewFileName(), *entry,
-                                    QCoreApplication::translate("MainWindow", "Whole set"));
+        fullPreview = pictureOrCard(
+            armorsFolder() + entry->previewFileName(), *entry, QCoreApplication::translate("MainWindow", "Whole set"));
     }
     showFullPreview();
 

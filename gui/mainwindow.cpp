@@ -712,9 +712,10 @@ void MainWindow::reportExtractedContents(const QString &folder)
 QString MainWindow::gameFolderForChange(Change change)
 {
     if (gw::checkGameFolder(settings.gameFolder()) == gw::GameFolderState::NotSet) {
-        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, tr("The game folder is not set, so Garbwright does not know where to put or remove files.") + gap
-                    + tr("Choose the Monster Hunter World folder (the folder holding MonsterHunterWorld.exe) in "
-                         "the next window."));
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            tr("The game folder is not set, so Garbwright does not know where to put or remove files.") + gap
+                + tr("Choose the Monster Hunter World folder (the folder holding MonsterHunterWorld.exe) in "
+                     "the next window."));
         pickGameFolder();
         if (gw::checkGameFolder(settings.gameFolder()) == gw::GameFolderState::NotSet)
             return QString();
@@ -730,15 +731,18 @@ QString MainWindow::gameFolderForChange(Change change)
     const QString again = tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
                              "Hunter World folder\".");
     if (state == gw::GameFolderState::Ok)
-        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
-                       "changed.")
-                        .arg(QDir::toNativeSeparators(folder), gw::gameProgramName())
-                    + gap + again);
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
+               "changed.")
+                    .arg(QDir::toNativeSeparators(folder), gw::gameProgramName())
+                + gap + again);
     else if (state == gw::GameFolderState::Missing)
-        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
-                    + gap + again);
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
+                + gap + again);
     else
-        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.") + gap + again);
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.") + gap + again);
     return QString();
 }
 
@@ -746,11 +750,12 @@ QString MainWindow::extractedFolderForInstall()
 {
     const QString folder = settings.extractedFolder();
     if (folder.isEmpty()) {
-        tell(tr("Extracted chunk folder"), QMessageBox::Warning, tr("The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing "
-                       "was changed.")
-                    + gap
-                    + tr("Choose the folder holding your extracted pl and wp folders with the \"...\" button under "
-                         "\"Extracted chunk folder\"."));
+        tell(tr("Extracted chunk folder"), QMessageBox::Warning,
+            tr("The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing "
+               "was changed.")
+                + gap
+                + tr("Choose the folder holding your extracted pl and wp folders with the \"...\" button under "
+                     "\"Extracted chunk folder\"."));
         return QString();
     }
     return folder;
@@ -1414,25 +1419,24 @@ void MainWindow::openLink(const QString &link)
 {
     const QUrl url(link);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        tell(tr("Help page"), QMessageBox::Warning, tr("The help page %1 is missing beside the program. Unpack Garbwright again to get it back.")
-                        .arg(QDir::toNativeSeparators(url.toLocalFile())));
+        tell(tr("Help page"), QMessageBox::Warning,
+            tr("The help page %1 is missing beside the program. Unpack Garbwright again to get it back.")
+                .arg(QDir::toNativeSeparators(url.toLocalFile())));
         return;
     }
     const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
     if (!opened)
-        tell(tr("Help page"), QMessageBox::Warning, tr("Could not open %1. Open it in your web browser yourself.")
-                        .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : link));
+        tell(tr("Help page"), QMessageBox::Warning,
+            tr("Could not open %1. Open it in your web browser yourself.")
+                .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : link));
 }
 
 void MainWindow::showModsListEmpty()
 {
-    const QString html = QStringLiteral("<html><head/><body><p>")
-                         + tr("Your mods list is empty.").toHtmlEscaped() + QStringLiteral("</p><p>")
-                         + tr("How to add armor mods is explained on the help page:").toHtmlEscaped()
-                         + QStringLiteral(" <a href=\"")
-                         + helpAddress(settings, Settings::Link::ModsTutorial).toHtmlEscaped()
-                         + QStringLiteral("\">") + tr("Armor mods help page").toHtmlEscaped()
-                         + QStringLiteral("</a></p></body></html>");
+    const QString html = QStringLiteral("<html><head/><body><p>") + tr("Your mods list is empty.").toHtmlEscaped()
+        + QStringLiteral("</p><p>") + tr("How to add armor mods is explained on the help page:").toHtmlEscaped()
+        + QStringLiteral(" <a href=\"") + helpAddress(settings, Settings::Link::ModsTutorial).toHtmlEscaped()
+        + QStringLiteral("\">") + tr("Armor mods help page").toHtmlEscaped() + QStringLiteral("</a></p></body></html>");
     showMessage(gw::stripEmptyLinks(html), Qt::RichText);
 }
 

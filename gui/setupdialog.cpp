@@ -62,7 +62,8 @@ SetupDialog::SetupDialog(Settings &settings, const QStringList &steamRoots, bool
 {
     ui->setupUi(this);
     setWindowIcon(style()->standardIcon(QStyle::SP_DirIcon));
-    later = ui->buttonBox->addButton(QCoreApplication::translate("MainWindow", "Set up later"), QDialogButtonBox::RejectRole);
+    later = ui->buttonBox->addButton(
+        QCoreApplication::translate("MainWindow", "Set up later"), QDialogButtonBox::RejectRole);
     later->setObjectName(QStringLiteral("pushButtonSetUpLater"));
     done = ui->buttonBox->addButton(QCoreApplication::translate("MainWindow", "Done"), QDialogButtonBox::AcceptRole);
     done->setObjectName(QStringLiteral("pushButtonDone"));
@@ -72,13 +73,15 @@ SetupDialog::SetupDialog(Settings &settings, const QStringList &steamRoots, bool
     connect(ui->pushButtonPickExtracted, &QPushButton::clicked, this, &SetupDialog::pickExtracted);
     connect(ui->pushButtonUseParent, &QPushButton::clicked, this, &SetupDialog::useParent);
 
-    ui->labelExtractingHelp->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                         .arg(QUrl::fromLocalFile(extractingPage()).toString().toHtmlEscaped(),
-                                              QCoreApplication::translate("MainWindow", "How to extract the game's data (help page)").toHtmlEscaped()));
+    ui->labelExtractingHelp->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(QUrl::fromLocalFile(extractingPage()).toString().toHtmlEscaped(),
+                QCoreApplication::translate("MainWindow", "How to extract the game's data (help page)")
+                    .toHtmlEscaped()));
     ui->labelExtractingHelp->setOpenExternalLinks(false);
     connect(ui->labelExtractingHelp, &QLabel::linkActivated, this, &SetupDialog::linkActivated);
     setMinimumWidth(560);
-    for (QLineEdit *field : {ui->lineEditGame, ui->lineEditExtractedFolder})
+    for (QLineEdit *field : { ui->lineEditGame, ui->lineEditExtractedFolder })
         field->setFocusPolicy(Qt::ClickFocus);
     // A stored pl or wp folder itself (an older choice): the folder above is offered.
     const QString stored = settings.extractedFolder();
@@ -127,7 +130,7 @@ bool SetupDialog::complete() const
     const QString game = settings.gameFolder();
     const gw::ExtractedContents contents = gw::checkExtractedFolder(settings.extractedFolder());
     return gw::checkGameFolder(game) == gw::GameFolderState::Ok && gw::isGameFolder(game)
-           && !settings.extractedFolder().isEmpty() && contents.armors && contents.weapons;
+        && !settings.extractedFolder().isEmpty() && contents.armors && contents.weapons;
 }
 
 void SetupDialog::showStates()
@@ -138,19 +141,24 @@ void SetupDialog::showStates()
     const bool gameOk = state == gw::GameFolderState::Ok && gw::isGameFolder(game);
     QString gameText;
     if (!refusedGame.isEmpty())
-        gameText = QCoreApplication::translate("MainWindow", "\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.")
+        gameText = QCoreApplication::translate(
+            "MainWindow", "\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.")
                        .arg(native(refusedGame), gw::gameProgramName());
     else if (gameOk && foundThroughSteam)
-        gameText = QCoreApplication::translate("MainWindow", "Found through Steam: it holds %1.").arg(gw::gameProgramName());
+        gameText
+            = QCoreApplication::translate("MainWindow", "Found through Steam: it holds %1.").arg(gw::gameProgramName());
     else if (gameOk)
         gameText = QCoreApplication::translate("MainWindow", "Checked: it holds %1.").arg(gw::gameProgramName());
     else if (state == gw::GameFolderState::NotSet)
-        gameText = QCoreApplication::translate("MainWindow", "Not chosen yet. Choose the folder that holds %1.").arg(gw::gameProgramName());
+        gameText = QCoreApplication::translate("MainWindow", "Not chosen yet. Choose the folder that holds %1.")
+                       .arg(gw::gameProgramName());
     else if (state == gw::GameFolderState::Missing)
-        gameText = QCoreApplication::translate("MainWindow", "Missing: this folder does not exist. Choose the folder that holds %1.")
+        gameText = QCoreApplication::translate(
+            "MainWindow", "Missing: this folder does not exist. Choose the folder that holds %1.")
                        .arg(gw::gameProgramName());
     else if (state == gw::GameFolderState::Ok)
-        gameText = QCoreApplication::translate("MainWindow", "This folder does not hold %1, so nothing is installed there. Choose the folder that holds it.")
+        gameText = QCoreApplication::translate("MainWindow",
+            "This folder does not hold %1, so nothing is installed there. Choose the folder that holds it.")
                        .arg(gw::gameProgramName());
     else
         gameText = gw::describe(state, game);
@@ -161,26 +169,34 @@ void SetupDialog::showStates()
     ui->lineEditExtractedFolder->setText(native(shownExtracted));
     QString extractedText;
     if (!pickedDataFolder.isEmpty()) {
-        extractedText = QCoreApplication::translate("MainWindow", "This is the %1 folder; use the folder above?").arg(dataFolderName(pickedDataFolder));
-        ui->pushButtonUseParent->setText(QCoreApplication::translate("MainWindow", "Use %1").arg(native(parentOf(pickedDataFolder))));
+        extractedText = QCoreApplication::translate("MainWindow", "This is the %1 folder; use the folder above?")
+                            .arg(dataFolderName(pickedDataFolder));
+        ui->pushButtonUseParent->setText(
+            QCoreApplication::translate("MainWindow", "Use %1").arg(native(parentOf(pickedDataFolder))));
     } else if (extracted.isEmpty()) {
-        extractedText = QCoreApplication::translate("MainWindow", "Not chosen yet. Choose the folder into which you extracted the game's pl (armor) and wp "
-                           "(weapon) folders.");
+        extractedText = QCoreApplication::translate("MainWindow",
+            "Not chosen yet. Choose the folder into which you extracted the game's pl (armor) and wp "
+            "(weapon) folders.");
     } else if (!QFileInfo(extracted).isDir()) {
-        extractedText = QCoreApplication::translate("MainWindow", "Missing: this folder does not exist. Choose your extracted chunk folder again.");
+        extractedText = QCoreApplication::translate(
+            "MainWindow", "Missing: this folder does not exist. Choose your extracted chunk folder again.");
     } else {
         const gw::ExtractedContents contents = gw::checkExtractedFolder(extracted);
         if (contents.armors && contents.weapons)
-            extractedText = QCoreApplication::translate("MainWindow", "Checked: it holds the pl (armor) and wp (weapon) folders.");
+            extractedText = QCoreApplication::translate(
+                "MainWindow", "Checked: it holds the pl (armor) and wp (weapon) folders.");
         else if (contents.weapons)
-            extractedText = QCoreApplication::translate("MainWindow", "It holds only the wp (weapon) folder, so armors cannot be transmogged. Extract the "
-                               "pl (armor) folder beside it.");
+            extractedText = QCoreApplication::translate("MainWindow",
+                "It holds only the wp (weapon) folder, so armors cannot be transmogged. Extract the "
+                "pl (armor) folder beside it.");
         else if (contents.armors)
-            extractedText = QCoreApplication::translate("MainWindow", "It holds only the pl (armor) folder, so weapons cannot be transmogged. Extract the "
-                               "wp (weapon) folder beside it.");
+            extractedText = QCoreApplication::translate("MainWindow",
+                "It holds only the pl (armor) folder, so weapons cannot be transmogged. Extract the "
+                "wp (weapon) folder beside it.");
         else
-            extractedText = QCoreApplication::translate("MainWindow", "It holds neither the pl (armor) nor the wp (weapon) folder. Choose the folder into "
-                               "which you extracted them.");
+            extractedText = QCoreApplication::translate("MainWindow",
+                "It holds neither the pl (armor) nor the wp (weapon) folder. Choose the folder into "
+                "which you extracted them.");
     }
     ui->labelExtractedState->setText(extractedText);
     ui->pushButtonUseParent->setVisible(!pickedDataFolder.isEmpty());
@@ -192,7 +208,8 @@ void SetupDialog::showStates()
 void SetupDialog::pickGame()
 {
     const QString start = startAt(settings.gameFolder(), gw::likeliestGameParent(steamRoots));
-    const QString picked = QFileDialog::getExistingDirectory(this, QCoreApplication::translate("MainWindow", "Select MHW Folder"), start, pickerOptions);
+    const QString picked = QFileDialog::getExistingDirectory(
+        this, QCoreApplication::translate("MainWindow", "Select MHW Folder"), start, pickerOptions);
     if (picked.isEmpty())
         return; // cancelled: nothing was checked, nothing changes
     const QString folder = gw::absoluteGameFolder(picked);
@@ -209,8 +226,9 @@ void SetupDialog::pickGame()
 
 void SetupDialog::pickExtracted()
 {
-    const QString picked = QFileDialog::getExistingDirectory(this, QCoreApplication::translate("MainWindow", "Select Extracted weapons and armors folder"),
-                                                             startAt(settings.extractedFolder()), pickerOptions);
+    const QString picked = QFileDialog::getExistingDirectory(this,
+        QCoreApplication::translate("MainWindow", "Select Extracted weapons and armors folder"),
+        startAt(settings.extractedFolder()), pickerOptions);
     if (picked.isEmpty())
         return; // cancelled
     if (!dataFolderName(picked).isEmpty() && !gw::checkExtractedFolder(picked).armors

@@ -115,8 +115,8 @@ private Q_SLOTS:
     void languageMenu_data();
     void languageMenu();
     void languageChoice();
-    void creditHiddenOnlyForEnglish_data();
-    void creditHiddenOnlyForEnglish();
+    void creditShownOnlyWhenItNamesSomeone_data();
+    void creditShownOnlyWhenItNamesSomeone();
     void fixedTextsStayEnglishUnderTranslation();
     void pageFormsTranslateInTheWindowContext();
     void helpLinks_data();
@@ -1065,26 +1065,41 @@ void TestShell::languageChoice()
     QCOMPARE(ui.pushButtonHTU->text(), title); // no retranslation until the next start
 }
 
-void TestShell::creditHiddenOnlyForEnglish_data()
+void TestShell::creditShownOnlyWhenItNamesSomeone_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translated"); // a translation whose credit names its translator is loaded
     QTest::addColumn<bool>("hidden");
-    // Without a translation the credit names nobody ("Translated by:"), so it never shows.
-    QTest::newRow("en") << "en" << true;
-    QTest::newRow("jp") << "jp" << true;
-    QTest::newRow("EN is not en") << "EN" << true;
+    // Untranslated, the credit reads "Translated by:" and names nobody.
+    QTest::newRow("en") << "en" << false << true;
+    QTest::newRow("jp, no credit") << "jp" << false << true;
+    QTest::newRow("EN, no credit") << "EN" << false << true;
+    QTest::newRow("de, with a credit") << "de" << true << false;
+    QTest::newRow("en, with a credit") << "en" << true << true;
 }
 
-void TestShell::creditHiddenOnlyForEnglish()
+void TestShell::creditShownOnlyWhenItNamesSomeone()
 {
     QFETCH(QString, language);
+    QFETCH(bool, translated);
     QFETCH(bool, hidden);
     TestEnv env;
     env.setCompleteFolders();
     Settings().setLanguage(language);
+    QTranslator translator;
+    if (translated) {
+        const QString qm = env.root + QStringLiteral("/credit.qm");
+        QVERIFY(copyTranslation(QStringLiteral("credit"), qm));
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     ModalAnswerer answerer;
     MainWindow w;
-    QCOMPARE(WindowWidgets(&w).labelTrCredit->isHidden(), hidden);
+    const WindowWidgets ui(&w);
+    QCOMPARE(ui.labelTrCredit->isHidden(), hidden);
+    if (translated)
+        QCOMPARE(ui.labelTrCredit->text(), QStringLiteral("Übersetzt von: Hanna"));
 }
 
 void TestShell::fixedTextsStayEnglishUnderTranslation()

@@ -112,6 +112,11 @@
     <message>
         <location line="-218"/>
         <location filename="../build/lupdate-forms/setupdialog.ui" line="+22"/>
+        <location filename="../gui/mainwindow.cpp" line="+616"/>
+        <location line="+99"/>
+        <location line="+19"/>
+        <location line="+6"/>
+        <location line="+4"/>
         <source>Monster Hunter World folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -124,7 +129,8 @@
     <message>
         <location line="-46"/>
         <location filename="../build/lupdate-forms/setupdialog.ui" line="+36"/>
-        <location filename="../gui/mainwindow.cpp" line="+692"/>
+        <location filename="../gui/mainwindow.cpp" line="-52"/>
+        <location line="+61"/>
         <source>Extracted chunk folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -165,7 +171,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../gui/mainwindow.cpp" line="+802"/>
+        <location filename="../gui/mainwindow.cpp" line="+750"/>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
@@ -196,24 +202,24 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../gui/mainwindow.cpp" line="-20"/>
+        <location filename="../gui/mainwindow.cpp" line="-25"/>
         <source>About Garbwright</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-875"/>
-        <location filename="../gui/setupdialog.cpp" line="+180"/>
+        <location filename="../gui/mainwindow.cpp" line="-879"/>
+        <location filename="../gui/setupdialog.cpp" line="+212"/>
         <source>Select MHW Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../gui/setupdialog.cpp" line="+17"/>
+        <location filename="../gui/setupdialog.cpp" line="+18"/>
         <source>Select Extracted weapons and armors folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>The game folder is not set, so Garbwright does not know where to put or remove files.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,35 +229,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>The game folder &quot;%1&quot; does not exist. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-10"/>
         <source>Choose the Monster Hunter World folder again with the &quot;...&quot; button under &quot;Monster Hunter World folder&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-119"/>
-        <location line="+122"/>
-        <location filename="../gui/setupdialog.cpp" line="-71"/>
+        <location line="-120"/>
+        <location line="+124"/>
+        <location filename="../gui/setupdialog.cpp" line="-86"/>
         <source>&quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+126"/>
+        <location line="-120"/>
+        <location line="+130"/>
         <source>Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-128"/>
         <source>Choose the folder that holds %1 (the game&apos;s own folder, not nativePC inside it).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+137"/>
         <source>The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -495,7 +501,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <location line="+7"/>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Your mods list is empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -505,12 +517,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Armor mods help page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Heavy bowgun</source>
         <translation type="unfinished"></translation>
     </message>
@@ -550,7 +562,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The language is now %1. Restart Garbwright for the change to take effect.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -565,17 +577,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-86"/>
         <source>The help page %1 is missing beside the program. Unpack Garbwright again to get it back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not open %1. Open it in your web browser yourself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1052"/>
+        <location line="-1059"/>
         <location line="+198"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
@@ -3335,7 +3347,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+461"/>
+        <location filename="../gui/mainwindow.cpp" line="+466"/>
         <source>No look is chosen yet, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3372,7 +3384,7 @@
     <message>
         <location line="+75"/>
         <location line="+148"/>
-        <location filename="../gui/setupdialog.cpp" line="-60"/>
+        <location filename="../gui/setupdialog.cpp" line="-76"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3382,8 +3394,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-536"/>
-        <location filename="../gui/setupdialog.cpp" line="+83"/>
+        <location line="-541"/>
+        <location filename="../gui/setupdialog.cpp" line="+104"/>
         <source>This is the %1 folder; use the folder above?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3428,7 +3440,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="+475"/>
         <source>The other chosen pieces were installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5535,17 +5547,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/setupdialog.cpp" line="-85"/>
+        <location filename="../gui/setupdialog.cpp" line="-106"/>
         <source>Set up later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>How to extract the game&apos;s data (help page)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+70"/>
         <source>Found through Steam: it holds %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5560,17 +5572,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Missing: this folder does not exist. Choose the folder that holds %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This folder does not hold %1, so nothing is installed there. Choose the folder that holds it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Use %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5580,27 +5592,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Missing: this folder does not exist. Choose your extracted chunk folder again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Checked: it holds the pl (armor) and wp (weapon) folders.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>It holds only the wp (weapon) folder, so armors cannot be transmogged. Extract the pl (armor) folder beside it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It holds only the pl (armor) folder, so weapons cannot be transmogged. Extract the wp (weapon) folder beside it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>It holds neither the pl (armor) nor the wp (weapon) folder. Choose the folder into which you extracted them.</source>
         <translation type="unfinished"></translation>
     </message>
