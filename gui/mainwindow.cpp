@@ -392,6 +392,7 @@ MainWindow::MainWindow(QWidget *parent, Start start)
         ui->pushButtonRemoveSelected->setEnabled(!ui->treeWidgetInstalled->selectedItems().isEmpty());
     });
     connect(ui->pushButtonRemoveSelected, &QPushButton::clicked, this, &MainWindow::removeSelected);
+    ui->pushButtonRemoveSelected->setAutoDefault(true); // Enter presses it when it has the focus
 
     connect(ui->comboBoxType, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::modeChanged);
     connect(ui->comboBoxArmorType, qOverload<int>(&QComboBox::currentIndexChanged), armors,
@@ -458,12 +459,15 @@ MainWindow::MainWindow(QWidget *parent, Start start)
         pagesLayout->addWidget(weapons);
         splitter->addWidget(pages);
         splitter->addWidget(ui->groupBoxInstalled);
-        splitter->setStretchFactor(0, 1);
-        splitter->setStretchFactor(1, 0);
+        // Room to spare goes to the list of installed looks; the pages keep their size.
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
         if (wide) {
             // A column beside the pages: the list above its button.
             ui->horizontalLayoutInstalled->setDirection(QBoxLayout::TopToBottom);
-            ui->groupBoxInstalled->setMinimumWidth(380);
+            ui->groupBoxInstalled->setMinimumWidth(420);
+            // The whole height of the column is the list's.
+            ui->treeWidgetInstalled->setMaximumHeight(QWIDGETSIZE_MAX);
         }
         column->addWidget(splitter, 1);
     }

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QGroupBox>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QMenu>
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void helpMenuOpensTheBundledPages();
     void aboutNamesVersionLicenceAndQt();
     void typeBoxShowsEveryNameWhole();
+    void installedPanelSharesTheRoomByAHandle();
 };
 
 void TestShell::programRunsAndExitsWithZeroWhenClosed()
@@ -1313,6 +1316,35 @@ void TestShell::typeBoxShowsEveryNameWhole()
     option.initFrom(types);
     const QRect text = types->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types);
     QVERIFY2(text.width() >= widest, qPrintable(QStringLiteral("%1 < %2").arg(text.width()).arg(widest)));
+}
+
+void TestShell::installedPanelSharesTheRoomByAHandle()
+{
+    // The installed looks share the window with the pages through a handle
+    // the player drags: below them on a screen narrower than 1800 pixels (the
+    // offscreen one), and neither side can be dragged away entirely.
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.resize(1280, 1500); // taller than the pages: room to share
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *splitter = w.findChild<QSplitter *>(QStringLiteral("splitterInstalled"));
+    QVERIFY(splitter);
+    auto *panel = w.findChild<QGroupBox *>(QStringLiteral("groupBoxInstalled"));
+    QCOMPARE(splitter->indexOf(panel), 1);
+    QCOMPARE(splitter->indexOf(w.armorPage()->parentWidget()), 0);
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QVERIFY(!splitter->childrenCollapsible());
+    QCoreApplication::processEvents();
+    // The room the window has beyond the pages goes to the list.
+    QVERIFY2(panel->height() > 300, qPrintable(QString::number(panel->height())));
+    const int before = panel->height();
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({sizes.at(0) + 120, sizes.at(1) - 120});
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->height(), before - 120);
 }
 
 QTEST_MAIN(TestShell)
