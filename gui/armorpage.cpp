@@ -2,13 +2,20 @@
 
 #include "core/appfolder.h"
 #include "core/looks.h"
+#include "gui/cards.h"
+#include "gui/controls.h"
 #include "gui/messages.h"
 #include "ui_armorpage.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidgetItem>
+#include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
@@ -44,9 +51,14 @@ static_assert(sizeof(pieceForms) / sizeof(pieceForms[0]) == gw::PieceCount, "one
 
 QPixmap scaledTo(const QPixmap &pixmap, int size)
 {
-    if (pixmap.isNull())
-        return pixmap;
-    return pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return gw::fitted(pixmap, size);
+}
+
+// A picture read afresh from disk (not from the pixmap cache, which would
+// miss a picture the player has just replaced); null when there is none.
+QPixmap readPicture(const QString &path)
+{
+    return QPixmap::fromImage(QImage(path));
 }
 
 QString armorsFolder()
@@ -99,6 +111,22 @@ ArmorPage::ArmorPage(QWidget *parent)
     }
     toolPageTemplate = ui->label->text();
 
+    // The look list narrows as the player types in the field above it.
+    connect(ui->lineEditFilterArmors, &QLineEdit::textChanged, this,
+            [this](const QString &text) { gw::filterList(ui->listWidgetArmors, text); });
+    // The actions: Transmog first and prominent, Delete All apart and red.
+    gw::styleMainAction(ui->commandLinkButtonTransmog);
+    gw::styleSecondaryAction(ui->commandLinkButtonClearTransmogPreview);
+    gw::styleDestructiveAction(ui->commandLinkButtonDeleteAll);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+    // The player's own picture of a look: dropped on a preview or chosen from its context menu.
+    for (QLabel *label : ownPictureLabels()) {
+        label->setAcceptDrops(true);
+        label->installEventFilter(this);
+        label->setToolTip(gw::ownPictureHint());
+    }
+
     // Placeholders until a look is selected.
     fullPreview.load(armorsFolder() + QStringLiteral("placeholder_armor.png"));
     showFullPreview();
@@ -115,10 +143,12 @@ ArmorPage::ArmorPage(QWidget *parent)
                            ui->comboBoxTWst, ui->comboBoxTBody}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(26);
+        gw::makeSearchable(box);
     }
 
     fillWornBoxes();
     refillList();
+    clearChoice(); // the empty slots show the worn pieces now that the boxes are filled
 
     connect(ui->listWidgetArmors, &QListWidget::itemSelectionChanged, this, &ArmorPage::showSelectedLook);
     connect(ui->pushButtonApplyAllArmor, &QPushButton::clicked, this, &ArmorPage::applyAll);
@@ -127,6 +157,9 @@ ArmorPage::ArmorPage(QWidget *parent)
         connect(widgets(piece).apply, &QPushButton::clicked, this, [this, piece] { applyPiece(piece); });
         connect(widgets(piece).worn, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &ArmorPage::wornPieceChanged);
+        // An empty slot of the transmog preview shows the worn piece.
+        connect(widgets(piece).worn, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, piece] { showChosen(piece); });
     }
     connect(ui->comboBoxTargetedArmor, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ArmorPage::wornSetChanged);
@@ -210,12 +243,13 @@ void ArmorPage::refillList()
         ui->listWidgetArmors->addItem(item);
     }
     ui->listWidgetArmors->sortItems(Qt::AscendingOrder);
+    gw::filterList(ui->listWidgetArmors, ui->lineEditFilterArmors->text());
 }
 
 QPixmap ArmorPage::pictureOrCard(const QString &path, const ArmorEntry &entry, const QString &what) const
 {
-    QPixmap picture;
-    if (picture.load(path))
+    const QPixmap picture = readPicture(path);
+    if (!picture.isNull())
         return picture;
     const QString identifier = entry.isMod() ? entry.modFolder : entry.modelFolderName();
     return drawnCard(entry.name, what, identifier);
@@ -255,10 +289,11 @@ void ArmorPage::showSelectedLook()
 
     if (entry->isMod()) {
         const QString preview = modFolder(*entry) + QStringLiteral("preview.png");
-        fullPreview.load(QFileInfo::exists(preview) ? preview : armorsFolder() + QStringLiteral("placeholder_armor.png"));
+        fullPreview = readPicture(
+            QFileInfo::exists(preview) ? preview : armorsFolder() + QStringLiteral("placeholder_armor.png"));
     } else {
-        fullPreview = pictureOrCard(armorsFolder() + entry->previewFileName(), *entry,
-                                    QCoreApplication::translate("MainWindow", "Whole set"));
+        fullPreview = pictureOrCard(
+            armorsFolder() + entry->previewFileName(), *entry, QCoreApplication::translate("MainWindow", "Whole set"));
     }
     showFullPreview();
 
@@ -267,8 +302,10 @@ void ArmorPage::showSelectedLook()
         const bool has = entry->hasPiece(info.piece);
         if (has)
             s.previewPixmap = pictureOrCard(pieceImagePath(*entry, info.piece), *entry, gw::pieceLabel(info.piece));
-        else
-            s.previewPixmap = QPixmap();
+        else // a piece the look lacks says so
+            s.previewPixmap = gw::noteCard(QCoreApplication::translate("MainWindow", "This look has no %1 piece.")
+                                               .arg(gw::pieceLabel(info.piece)),
+                                           previewPixels());
         widgets(info.piece).apply->setEnabled(has);
         widgets(info.piece).preview->setPixmap(scaledTo(s.previewPixmap, previewPixels()));
     }
@@ -290,13 +327,28 @@ void ArmorPage::clearPiece(Piece piece)
 
 void ArmorPage::showChosen(Piece piece)
 {
-    widgets(piece).chosen->setPixmap(scaledTo(state(piece).chosenPixmap, chosenPixels()));
+    QLabel *label = widgets(piece).chosen;
+    if (!state(piece).chosenKey.isEmpty()) {
+        label->setPixmap(scaledTo(state(piece).chosenPixmap, chosenPixels()));
+        label->setToolTip(QString());
+        return;
+    }
+    // No look chosen: the worn piece, greyed, stays as it is.
+    QPixmap worn;
+    if (const ArmorEntry *entry = wornArmor(piece))
+        worn = pictureOrCard(pieceImagePath(*entry, piece), *entry, gw::pieceLabel(piece));
+    else
+        worn = readPicture(armorsFolder() + QLatin1String(gw::pieceInfo(piece).placeholder));
+    label->setPixmap(gw::greyedCard(worn, QCoreApplication::translate("MainWindow", "no look chosen"),
+                                    chosenPixels()));
+    label->setToolTip(QCoreApplication::translate("MainWindow", "No look chosen: the %1 you wear stays as it is.")
+                          .arg(gw::pieceLabel(piece)));
 }
 
 void ArmorPage::showFullPreview()
 {
-    // The pictures are drawn for the full size; only the compact page scales them.
-    ui->labelFullArmorPreview->setPixmap(compact ? scaledTo(fullPreview, 128) : fullPreview);
+    // Scaled to its frame at every size, never cropped.
+    ui->labelFullArmorPreview->setPixmap(scaledTo(fullPreview, fullPreviewPixels()));
 }
 
 void ArmorPage::setCompact(bool on)
@@ -426,7 +478,9 @@ bool ArmorPage::swapGender() const
 
 void ArmorPage::setToolPageLink(const QString &address)
 {
+    // Without an address there is no page to go to: no text that looks like a link.
     ui->label->setText(gw::resolveLinkPlaceholder(toolPageTemplate, address));
+    ui->label->setVisible(!address.trimmed().isEmpty());
 }
 
 void ArmorPage::setVersionText(const QString &text)
@@ -436,5 +490,97 @@ void ArmorPage::setVersionText(const QString &text)
 
 void ArmorPage::setCreditVisible(bool visible)
 {
-    ui->labelTrCredit->setVisible(visible);
+    // A credit that names nobody ("Translated by:" as it stands) is not shown.
+    const QString credit = ui->labelTrCredit->text().trimmed();
+    const bool namesSomeone = !credit.isEmpty() && !credit.endsWith(QLatin1Char(':'));
+    ui->labelTrCredit->setVisible(visible && namesSomeone);
+}
+
+void ArmorPage::focusList()
+{
+    ui->listWidgetArmors->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QLabel *> ArmorPage::ownPictureLabels() const
+{
+    return {ui->labelFullArmorPreview, ui->labelAddHead, ui->labelAddBody, ui->labelAddArm, ui->labelAddWst,
+            ui->labelAddLeg};
+}
+
+QString ArmorPage::ownPicturePath(const QLabel *label) const
+{
+    const ArmorEntry *entry = selectedLook();
+    if (!entry)
+        return QString();
+    if (label == ui->labelFullArmorPreview)
+        return entry->isMod() ? modFolder(*entry) + QStringLiteral("preview.png")
+                              : armorsFolder() + entry->previewFileName();
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        if (widgets(info.piece).preview != label)
+            continue;
+        if (!entry->hasPiece(info.piece))
+            return QString();
+        return entry->isMod() ? modFolder(*entry) + QLatin1String(info.modImage)
+                              : armorsFolder() + entry->pieceImageFileName(info.piece);
+    }
+    return QString();
+}
+
+bool ArmorPage::useOwnPicture(QLabel *label, const QString &image)
+{
+    const QString target = ownPicturePath(label);
+    if (target.isEmpty())
+        return false;
+    const QFileInfo info(target);
+    QString error;
+    if (!gw::keepOwnPicture(image, info.absolutePath(), info.completeBaseName(), &error)) {
+        Q_EMIT pictureNotKept(error);
+        return false;
+    }
+    // The new picture in the previews and in the pending choice that shows it.
+    showSelectedLook();
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        if (const ArmorEntry *chosen = chosenLook(info.piece))
+            choosePiece(*chosen, info.piece);
+        showChosen(info.piece);
+    }
+    return true;
+}
+
+bool ArmorPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (!label || !ownPictureLabels().contains(label))
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (!gw::droppedImage(drag->mimeData()).isEmpty() && !ownPicturePath(label).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString image = gw::droppedImage(drop->mimeData());
+        if (!image.isEmpty()) {
+            drop->acceptProposedAction();
+            useOwnPicture(label, image);
+        }
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        if (ownPicturePath(label).isEmpty())
+            return true;
+        QMenu menu(this);
+        QAction *choose = menu.addAction(gw::ownPictureAction());
+        if (menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos()) == choose) {
+            const QString image = gw::chooseOwnPicture(this);
+            if (!image.isEmpty())
+                useOwnPicture(label, image);
+        }
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }

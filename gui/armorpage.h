@@ -4,6 +4,7 @@
 #include "core/model.h"
 #include "core/request.h"
 
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -68,14 +69,30 @@ public:
     void setCompact(bool compact);
     bool isCompact() const { return compact; }
 
+    // Gives the look list the keyboard focus.
+    void focusList();
+
+    // Keeps `image` as the player's own picture of what `label` (a preview of
+    // the selected look) shows, beside the program's pictures, and shows it.
+    // False, after pictureNotKept, when it could not be kept.
+    bool useOwnPicture(QLabel *label, const QString &image);
+
 Q_SIGNALS:
     void transmogRequested(const gw::ArmorRequest &request);
     void removeAllRequested();
     void helpRequested();
     // The list was switched to mods and there are none.
     void modsListEmpty();
+    // A picture of the player's could not be kept: why.
+    void pictureNotKept(const QString &why);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QList<QLabel *> ownPictureLabels() const;
+    // Where the player's own picture for `label` goes; empty when it takes none.
+    QString ownPicturePath(const QLabel *label) const;
     struct PieceWidgets
     {
         QLabel *preview;     // the selected look's piece
@@ -103,6 +120,7 @@ private:
     void showFullPreview();
     int previewPixels() const { return compact ? 104 : 144; } // a piece of the selected look
     int chosenPixels() const { return compact ? 88 : 128; }   // a piece of the pending choice
+    int fullPreviewPixels() const { return compact ? 128 : 188; } // the whole selected look
     void applyPiece(gw::Piece piece);
     void applyAll();
     void clearChoice();
@@ -110,6 +128,7 @@ private:
     void wornPieceChanged();
 
     PieceWidgets &widgets(gw::Piece piece) { return pieceWidgets[gw::pieceIndex(piece)]; }
+    const PieceWidgets &widgets(gw::Piece piece) const { return pieceWidgets[gw::pieceIndex(piece)]; }
     PieceState &state(gw::Piece piece) { return pieceStates[gw::pieceIndex(piece)]; }
 
     std::unique_ptr<Ui::ArmorPage> ui;

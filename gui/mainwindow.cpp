@@ -12,6 +12,7 @@
 #include "gui/armorpage.h"
 #include "gui/languagemenu.h"
 #include "gui/messages.h"
+#include "gui/setupdialog.h"
 #include "gui/weaponpage.h"
 #include "ui_mainwindow.h"
 
@@ -40,13 +41,21 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <algorithm>
+
+// The window icon, built into the program (its resource lives in the gui library).
+static void initResources()
+{
+    Q_INIT_RESOURCE(garbwright);
+}
 
 namespace {
 
@@ -281,7 +290,9 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    initResources();
     ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/garbwright.png")));
 
     ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(settings.gameFolder()));
     ui->lineEditExtracted->setText(QDir::toNativeSeparators(settings.extractedFolder()));
@@ -298,6 +309,8 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     }
     weapons->hide();
     ui->comboBoxWeaponType->hide();
+    // Every type name shows whole ("Sword & Shield").
+    ui->comboBoxWeaponType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // Link targets come from the settings; without one a help link opens the
     // page bundled beside the program. The tool page has no bundled page.
@@ -331,12 +344,16 @@ MainWindow::MainWindow(QWidget *parent, Start start)
         ui->pushButtonRemoveSelected->setEnabled(!ui->treeWidgetInstalled->selectedItems().isEmpty());
     });
     connect(ui->pushButtonRemoveSelected, &QPushButton::clicked, this, &MainWindow::removeSelected);
+    ui->pushButtonRemoveSelected->setAutoDefault(true); // Enter presses it when it has the focus
 
     connect(ui->comboBoxType, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::modeChanged);
     connect(ui->comboBoxArmorType, qOverload<int>(&QComboBox::currentIndexChanged), armors,
             [armors](int index) { armors->setListKind(static_cast<gw::ArmorKind>(index)); });
     connect(ui->comboBoxWeaponType, qOverload<int>(&QComboBox::currentIndexChanged), weapons,
             &WeaponPage::setWeaponType);
+    // The heavy bowgun notice comes when that type is chosen, in the weapon view only.
+    connect(ui->comboBoxWeaponType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::weaponTypeChosen);
     connect(ui->toolButtonMhwFolder, &QToolButton::clicked, this, &MainWindow::pickGameFolder);
     connect(ui->toolButtonExtracted, &QToolButton::clicked, this, &MainWindow::pickExtractedFolder);
     connect(languageMenu, &LanguageMenu::languageChanged, this, &MainWindow::languageChanged);
@@ -376,6 +393,21 @@ MainWindow::MainWindow(QWidget *parent, Start start)
         jobCancel->setEnabled(false);
     });
     connect(weapons, &WeaponPage::refilled, this, &MainWindow::weaponListsRefilled);
+    connect(armors, &ArmorPage::pictureNotKept, this, &MainWindow::showPictureNotKept);
+    connect(weapons, &WeaponPage::pictureNotKept, this, &MainWindow::showPictureNotKept);
+
+    // The menus: the setup dialog, the bundled help pages and About.
+    connect(ui->actionSetUpFolders, &QAction::triggered, this, [this] { openSetup(false); });
+    connect(ui->actionHelpArmor, &QAction::triggered, this,
+            [this] { openLink(helpAddress(settings, Settings::Link::ArmorTutorial)); });
+    connect(ui->actionHelpWeapons, &QAction::triggered, this,
+            [this] { openLink(helpAddress(settings, Settings::Link::WeaponTutorial)); });
+    connect(ui->actionHelpMods, &QAction::triggered, this,
+            [this] { openLink(helpAddress(settings, Settings::Link::ModsTutorial)); });
+    connect(ui->actionHelpExtracting, &QAction::triggered, this, [this] {
+        openLink(QUrl::fromLocalFile(helpPagePath(QStringLiteral("extracting.html"))).toString());
+    });
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
 
     if (start == Start::Interactive) {
         checkFoldersAtStart();
@@ -383,6 +415,40 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     }
     armors->setExtractedFolder(settings.extractedFolder());
     refreshInstalled();
+
+    // The installed looks beside the pages on a wide screen, below them
+    // otherwise; the player drags the handle between them to share the room.
+    {
+        QWidget *central = centralWidget();
+        auto *column = qobject_cast<QVBoxLayout *>(central->layout());
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const bool wide = screen && screen->availableGeometry().width() >= 1800;
+        auto *splitter = new QSplitter(wide ? Qt::Horizontal : Qt::Vertical, central);
+        splitter->setObjectName(QStringLiteral("splitterInstalled"));
+        splitter->setChildrenCollapsible(false);
+        auto *pages = new QWidget(splitter);
+        pages->setObjectName(QStringLiteral("widgetPages"));
+        auto *pagesLayout = new QVBoxLayout(pages);
+        pagesLayout->setContentsMargins(0, 0, 0, 0);
+        column->removeWidget(armors);
+        column->removeWidget(weapons);
+        column->removeWidget(ui->groupBoxInstalled);
+        pagesLayout->addWidget(armors);
+        pagesLayout->addWidget(weapons);
+        splitter->addWidget(pages);
+        splitter->addWidget(ui->groupBoxInstalled);
+        // Room to spare goes to the list of installed looks; the pages keep their size.
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+        if (wide) {
+            // A column beside the pages: the list above its button.
+            ui->horizontalLayoutInstalled->setDirection(QBoxLayout::TopToBottom);
+            ui->groupBoxInstalled->setMinimumWidth(420);
+            // The whole height of the column is the list's.
+            ui->treeWidgetInstalled->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        column->addWidget(splitter, 1);
+    }
 
     // The window's content scrolls when the window is smaller than it, so that
     // the window fits small screens and can be resized freely. Set up last:
@@ -409,6 +475,9 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(wanted);
+
+    // The look list has the keyboard focus at start.
+    armors->focusList();
 }
 
 MainWindow::~MainWindow() = default;
@@ -471,7 +540,9 @@ void MainWindow::modeChanged(int mode)
     if (weapons) {
         ui->widgetWeapons->hideHelp();
         ui->widgetWeapons->setExtractedFolder(settings.extractedFolder());
-        ui->widgetWeapons->refill();
+        // Filled on the first visit; afterwards the boxes keep what was chosen.
+        if (!ui->widgetWeapons->modelChoice().desired)
+            ui->widgetWeapons->refill();
     }
 }
 
@@ -528,7 +599,7 @@ bool MainWindow::chooseGameFolder(const QString &start)
                            .arg(QDir::toNativeSeparators(folder), gw::gameProgramName());
         if (state != gw::GameFolderState::Ok)
             text = gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.");
-        showMessage(text + gap
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning, text + gap
                     + tr("Choose the folder that holds %1 (the game's own folder, not nativePC inside it).")
                           .arg(gw::gameProgramName()));
         at = QFileInfo(folder).isDir() ? folder : start;
@@ -542,6 +613,21 @@ void MainWindow::pickExtractedFolder()
                                           pickerStart(settings.extractedFolder()), pickerOptions);
     if (folder.isEmpty())
         return;
+    const gw::ExtractedContents inside = gw::checkExtractedFolder(folder);
+    const QString name = QFileInfo(folder).fileName().toLower();
+    if ((name == QLatin1String("pl") || name == QLatin1String("wp")) && !inside.armors && !inside.weapons) {
+        // The pl or wp folder itself: the folder above is the one meant.
+        if (!ask(tr("This is the %1 folder; use the folder above?").arg(name) + gap
+                 + QDir::toNativeSeparators(QFileInfo(folder).absolutePath())))
+            return;
+        useExtractedFolder(QFileInfo(folder).absolutePath());
+        return;
+    }
+    useExtractedFolder(folder);
+}
+
+void MainWindow::useExtractedFolder(const QString &folder)
+{
     ui->lineEditExtracted->setText(QDir::toNativeSeparators(folder));
     settings.setExtractedFolder(folder);
     armorPage()->setExtractedFolder(folder);
@@ -551,99 +637,71 @@ void MainWindow::pickExtractedFolder()
 
 void MainWindow::checkFoldersAtStart()
 {
+    // A game found in Steam is taken at once; the dialog says where it was found.
+    bool foundThroughSteam = false;
     if (settings.gameFolder().isEmpty()) {
-        const QStringList roots = currentSteamRoots();
-        const QString found = gw::findGameFolder(roots);
+        const QString found = gw::findGameFolder(currentSteamRoots());
         if (!found.isEmpty()) {
             settings.setGameFolder(found);
             ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(found));
-            showMessage(tr("Garbwright found Monster Hunter World in %1 and will install looks there.")
-                            .arg(QDir::toNativeSeparators(found))
-                        + gap
-                        + tr("To use another folder, press the \"...\" button under \"Monster Hunter World "
-                             "folder\"."));
-        } else {
-            QString text = tr("Please select your monster hunter world setup location") + gap
-                           + tr("(the folder where is MonsterHunterWorld.exe located)");
-#ifdef Q_OS_WIN
-            text += gap
-                    + tr("it's C:\\Program Files (x86)\\Steam\\steamapps\\common\\Monster Hunter World if "
-                         "you didn't change it");
-#else
-            text += gap
-                    + tr("With Steam it is the folder \"steamapps/common/Monster Hunter World\" in your Steam "
-                         "library.");
-#endif
-            showMessage(text);
-            pickGameFolder();
+            foundThroughSteam = true;
         }
-    } else if (const QString stored = settings.gameFolder(); !holdsTheGame(stored)) {
-        // A folder stored by hand or by an older version, or a game since
-        // moved: nothing is installed there until the game's folder is chosen.
-        const gw::GameFolderState state = gw::checkGameFolder(stored);
-        const QString problem = state != gw::GameFolderState::Ok
-            ? gw::describe(state, stored)
-            : tr("The stored game folder \"%1\" does not hold %2, so it is not the Monster Hunter World folder.")
-                  .arg(QDir::toNativeSeparators(stored), gw::gameProgramName());
-        showMessage(problem + gap
-                    + tr("Garbwright installs nothing until the Monster Hunter World folder is chosen: choose the "
-                         "folder holding %1 in the next window.")
-                          .arg(gw::gameProgramName()));
-        pickGameFolder();
     }
-    if (settings.extractedFolder().isEmpty())
-        askForExtractedFolder();
-    else
-        reportExtractedContents(settings.extractedFolder());
+    const gw::ExtractedContents contents = gw::checkExtractedFolder(settings.extractedFolder());
+    const bool extractedComplete = !settings.extractedFolder().isEmpty() && contents.armors && contents.weapons;
+    if (foundThroughSteam || !holdsTheGame(settings.gameFolder()) || !extractedComplete)
+        openSetup(foundThroughSteam);
 }
 
-void MainWindow::askForExtractedFolder()
+void MainWindow::openSetup(bool foundThroughSteam)
 {
-    const QString extracting = QUrl::fromLocalFile(helpPagePath(QStringLiteral("extracting.html"))).toString();
-    showMessage(QStringLiteral("<p>")
-                    + tr("Now choose your extracted chunk folder: the folder into which you extracted the game's pl "
-                         "(armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the "
-                         "looks from there.")
-                          .toHtmlEscaped()
-                    + QStringLiteral("</p><p><a href=\"") + extracting.toHtmlEscaped() + QStringLiteral("\">")
-                    + tr("How to extract them").toHtmlEscaped() + QStringLiteral("</a></p>"),
-                Qt::RichText);
-    const QString before = settings.extractedFolder();
-    pickExtractedFolder();
-    // Cancelled: say what is missing and what to do.
-    if (settings.extractedFolder() == before)
-        reportExtractedContents(before);
+    SetupDialog dialog(settings, currentSteamRoots(), foundThroughSteam, isVisible() ? this : nullptr);
+    dialog.setWindowIcon(windowIcon());
+    connect(&dialog, &SetupDialog::linkActivated, this, &MainWindow::openLink);
+    connect(&dialog, &SetupDialog::gameFolderChanged, this, [this](const QString &folder) {
+        ui->lineEditMhwFolder->setText(QDir::toNativeSeparators(folder));
+        refreshInstalled();
+    });
+    connect(&dialog, &SetupDialog::extractedFolderChanged, this, [this](const QString &folder) {
+        ui->lineEditExtracted->setText(QDir::toNativeSeparators(folder));
+        armorPage()->setExtractedFolder(folder);
+        weaponPage()->setExtractedFolder(folder);
+    });
+    dialog.exec();
 }
 
 void MainWindow::reportExtractedContents(const QString &folder)
 {
     const gw::ExtractedContents contents = gw::checkExtractedFolder(folder);
-    const QString sameFolder = tr("put the PL and WP folders in the same folder next to each other");
-    const QString tutorial = tr("look on the nexus mod page for a tutorial on how to do that");
+    const QString sameFolder = tr("Put the pl and wp folders side by side in one folder.");
+    const QString tutorial = tr("The help page \"Extracting the game's data\" in the Help menu explains how.");
+    const QString title = tr("Extracted chunk folder");
     if (!contents.armors && contents.weapons) {
-        showMessage(tr("Your chunk folder contains only weapon files so you won't be able to transmog armors") + gap
-                    + tr("If you want to transmog armors you need to extract the armors chunk from your game") + gap
-                    + sameFolder + gap + tutorial);
+        tell(title, QMessageBox::Warning,
+             tr("Your extracted chunk folder holds only weapon files, so you can't transmog armor.") + gap
+                 + tr("To transmog armor, extract the armor data (pl) from the game too.") + gap + sameFolder + gap
+                 + tutorial);
     } else if (contents.armors && !contents.weapons) {
-        showMessage(tr("Your chunk folder contains only armor files so you won't be able to transmog weapons") + gap
-                    + tr("If you want to transmog weapons you need to extract the weapons folder from your game")
-                    + gap + sameFolder + gap + tutorial);
+        tell(title, QMessageBox::Warning,
+             tr("Your extracted chunk folder holds only armor files, so you can't transmog weapons.") + gap
+                 + tr("To transmog weapons, extract the weapon data (wp) from the game too.") + gap + sameFolder
+                 + gap + tutorial);
     } else if (!contents.armors && !contents.weapons) {
-        showMessage(tr("It looks like your selected chunk folder is empty or it doesn't contain the weapons and "
-                       "armors files")
-                    + gap
-                    + tr("In order for the tool to work you need to extract the armors and weapons chunk folder "
-                         "from your game")
-                    + gap + sameFolder + gap + tutorial);
+        tell(title, QMessageBox::Warning,
+             tr("Your extracted chunk folder is empty, or it holds neither the armor (pl) nor the weapon (wp) "
+                "files.")
+                 + gap + tr("For Garbwright to work, extract the armor and weapon data from the game.") + gap
+                 + sameFolder + gap + tutorial);
     }
 }
 
 QString MainWindow::gameFolderForChange(Change change)
 {
     if (gw::checkGameFolder(settings.gameFolder()) == gw::GameFolderState::NotSet) {
-        showMessage(tr("The game folder is not set, so Garbwright does not know where to put or remove files.") + gap
-                    + tr("Choose the Monster Hunter World folder (the folder holding MonsterHunterWorld.exe) in "
-                         "the next window."));
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            tr("The game folder is not set, so Garbwright does not know where to put or remove files.") + gap
+                + tr("Choose the Monster Hunter World folder (the folder holding MonsterHunterWorld.exe) in "
+                     "the next window."));
         pickGameFolder();
         if (gw::checkGameFolder(settings.gameFolder()) == gw::GameFolderState::NotSet)
             return QString();
@@ -659,15 +717,18 @@ QString MainWindow::gameFolderForChange(Change change)
     const QString again = tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
                              "Hunter World folder\".");
     if (state == gw::GameFolderState::Ok)
-        showMessage(tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
-                       "changed.")
-                        .arg(QDir::toNativeSeparators(folder), gw::gameProgramName())
-                    + gap + again);
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            tr("\"%1\" does not hold %2, so it is not the Monster Hunter World folder. Nothing was "
+               "changed.")
+                    .arg(QDir::toNativeSeparators(folder), gw::gameProgramName())
+                + gap + again);
     else if (state == gw::GameFolderState::Missing)
-        showMessage(tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
-                    + gap + again);
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            tr("The game folder \"%1\" does not exist. Nothing was changed.").arg(QDir::toNativeSeparators(folder))
+                + gap + again);
     else
-        showMessage(gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.") + gap + again);
+        tell(tr("Monster Hunter World folder"), QMessageBox::Warning,
+            gw::describe(state, folder) + QLatin1Char(' ') + tr("Nothing was changed.") + gap + again);
     return QString();
 }
 
@@ -675,11 +736,12 @@ QString MainWindow::extractedFolderForInstall()
 {
     const QString folder = settings.extractedFolder();
     if (folder.isEmpty()) {
-        showMessage(tr("The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing "
-                       "was changed.")
-                    + gap
-                    + tr("Choose the folder holding your extracted pl and wp folders with the \"...\" button under "
-                         "\"Extracted chunk folder\"."));
+        tell(tr("Extracted chunk folder"), QMessageBox::Warning,
+            tr("The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing "
+               "was changed.")
+                + gap
+                + tr("Choose the folder holding your extracted pl and wp folders with the \"...\" button under "
+                     "\"Extracted chunk folder\"."));
         return QString();
     }
     return folder;
@@ -1469,38 +1531,50 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showArmorHelp()
 {
-    const QString p = QStringLiteral("</span></p><p><span style=\" font-size:9pt;\">");
-    const QString linkStyle = QStringLiteral("\"><span style=\" text-decoration: underline; color:#0000ff;\">");
-    const QString text =
-        QStringLiteral("<html><head/><body><p><span style=\" font-size:9pt;\">1)")
-        + tr("First things first you need to select the target armor either by choosing a full set on target box "
-             "or each piece of armor you want the skin to be replace on the right side")
-        + QStringLiteral(".</span></p><p><span style=\" font-size:9pt;\">")
-        + tr("I recommend using setting target to Samurai Layered Armor it make life easier if you have it.") + p
-        + tr("If you don't have it then you need to select all what you are wearing on the right side(Transmog "
-             "Preview).")
+    const QString p = QStringLiteral("</p><p>");
+    QString text =
+        QStringLiteral("<html><head/><body><p>")
+        + tr("1) First choose the armor you wear: a whole set in the Target box, or each piece in the boxes on "
+             "the right (Transmog Preview).")
+              .toHtmlEscaped()
         + p
-        + tr("If you want to replace the skin of an Alpha or Beta armor part and it doesn't have the Alpha or "
-             "Beta version on the targeted list, just use the normal low rank version for example: ")
+        + tr("Samurai layered armor makes this easier: if you have it, choose it as the target.").toHtmlEscaped()
         + p
-        + tr("My character wear Odogaron Alpha helmet I want to replace it with Nergigante Beta helmet skin, in "
-             "targeted armor select Odogaron, the skin will be applied to both Odogaron Low Rank and Odogaron "
-             "Alpha armor.")
+        + tr("If you don't have it, choose every piece you wear in the boxes on the right (Transmog Preview).")
+              .toHtmlEscaped()
         + p
-        + tr("The same apply for the armors that doesn't have Alpha and Beta for example replacing Jagras skin "
-             "will replace all the Low rank and High rank Jagras armors.")
+        + tr("If the piece you wear is an Alpha or Beta piece and that version is not in the target list, choose "
+             "the low rank version. For example:")
+              .toHtmlEscaped()
         + p
-        + tr("2)Chose the armor on left and pick any piece you want you can combine different armors parts.") + p
-        + tr("3)Once you have all the parts you want on the transmog preview hit Transmog and you done!") + p
-        + tr("To see the change you need to unequip and equip the targeted armor.")
-        + QStringLiteral("</span></p><p><a href=\"")
-        + helpAddress(settings, Settings::Link::ArmorTutorial).toHtmlEscaped() + linkStyle
-        + tr("Tutorial using the samurai layered armor") + QStringLiteral("</span></a></p><p><a href=\"")
-        + helpAddress(settings, Settings::Link::ArmorTutorialNoLayered).toHtmlEscaped() + linkStyle
-        + tr("Tutorial without using samurai layered armor set")
-        + QStringLiteral("</span></a></p></body></html><p>")
-        + tr("If you tick the gender swap checkbox the transmog will apply to the opposite gender.")
-        + QStringLiteral("</p>");
+        + tr("My character wears the Odogaron Alpha helm and I want it to look like the Nergigante Beta helm. I "
+             "choose Odogaron as the target: the look goes on both the low rank Odogaron helm and the Odogaron "
+             "Alpha helm.")
+              .toHtmlEscaped()
+        + p
+        + tr("The same goes for armors without Alpha and Beta versions: a look put on Jagras goes on all the low "
+             "rank and high rank Jagras armors.")
+              .toHtmlEscaped()
+        + p
+        + tr("2) Choose a look in the list on the left and apply the pieces you want. You can combine pieces of "
+             "different armors.")
+              .toHtmlEscaped()
+        + p
+        + tr("3) When the Transmog Preview shows every piece you want, press Transmog, and you are done!")
+              .toHtmlEscaped()
+        + p + tr("To see the change in the game, unequip the armor and equip it again.").toHtmlEscaped() + p
+        + tr("If you tick Swap gender, the look is installed for the other gender.").toHtmlEscaped()
+        + QStringLiteral("</p><p><a href=\"")
+        + helpAddress(settings, Settings::Link::ArmorTutorial).toHtmlEscaped() + QStringLiteral("\">")
+        + tr("Armor transmog help page").toHtmlEscaped() + QStringLiteral("</a></p>");
+    // A page of its own on armor transmog without the layered armor, where one is set.
+    const QString withoutLayered = settings.link(Settings::Link::ArmorTutorialNoLayered);
+    const QString more = withoutLayered.isEmpty()
+        ? QString()
+        : QStringLiteral("<p><a href=\"") + withoutLayered.toHtmlEscaped() + QStringLiteral("\">")
+              + tr("Armor transmog without the samurai layered armor (web page)").toHtmlEscaped()
+              + QStringLiteral("</a></p>");
+    text += more + QStringLiteral("</body></html>");
     showMessage(gw::stripEmptyLinks(text), Qt::RichText);
 }
 
@@ -1508,43 +1582,92 @@ void MainWindow::openLink(const QString &link)
 {
     const QUrl url(link);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        showMessage(tr("The help page %1 is missing beside the program. Unpack Garbwright again to get it back.")
-                        .arg(QDir::toNativeSeparators(url.toLocalFile())));
+        tell(tr("Help page"), QMessageBox::Warning,
+            tr("The help page %1 is missing beside the program. Unpack Garbwright again to get it back.")
+                .arg(QDir::toNativeSeparators(url.toLocalFile())));
         return;
     }
     const bool opened = urlOpener() ? urlOpener()(url) : QDesktopServices::openUrl(url);
     if (!opened)
-        showMessage(tr("Could not open %1. Open it in your web browser yourself.")
-                        .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : link));
+        tell(tr("Help page"), QMessageBox::Warning,
+            tr("Could not open %1. Open it in your web browser yourself.")
+                .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : link));
 }
 
 void MainWindow::showModsListEmpty()
 {
-    const QString html =
-        tr("<html><head/><body><p><span style=\" font-size:10pt;\">Looks like your mods list is "
-           "empty.</span></p><p><span style=\" font-size:10pt;\">In order to install mods follow </span><a "
-           "href=\"")
-        + helpAddress(settings, Settings::Link::ModsTutorial).toHtmlEscaped()
-        + tr("\"><span style=\" font-size:10pt; text-decoration: underline; color:#0000ff;\">This "
-             "Video</span></a></p></body></html>");
+    const QString html = QStringLiteral("<html><head/><body><p>") + tr("Your mods list is empty.").toHtmlEscaped()
+        + QStringLiteral("</p><p>") + tr("How to add armor mods is explained on the help page:").toHtmlEscaped()
+        + QStringLiteral(" <a href=\"") + helpAddress(settings, Settings::Link::ModsTutorial).toHtmlEscaped()
+        + QStringLiteral("\">") + tr("Armor mods help page").toHtmlEscaped() + QStringLiteral("</a></p></body></html>");
     showMessage(gw::stripEmptyLinks(html), Qt::RichText);
 }
 
 void MainWindow::weaponListsRefilled()
 {
+    // The type box means nothing while every type is listed.
+    ui->comboBoxWeaponType->setEnabled(!weaponPage()->everyType());
+}
+
+void MainWindow::weaponTypeChosen(int type)
+{
     // The game does not take heavy bowgun models from nativePC.
-    if (weaponPage()->weaponType() == gw::HeavyBowgunType) {
-        showMessage(tr("Sorry heavy bow gun users this doesn't work.") + QLatin1Char('\n')
-                    + tr("You can try the tool will swap all available models but you won't get result in game."));
+    if (type == gw::HeavyBowgunType && !ui->widgetWeapons->isHidden()) {
+        tell(tr("Heavy bowgun"), QMessageBox::Warning,
+             tr("Sorry, heavy bowgun looks don't work.") + QLatin1Char('\n')
+                 + tr("You can still try: the tool swaps every model you choose, but the game does not show the "
+                      "result."));
     }
+}
+
+void MainWindow::showPictureNotKept(const QString &why)
+{
+    tell(tr("Your picture"), QMessageBox::Warning,
+         why + gap + tr("The picture was not kept. Check that the folder beside Garbwright can be written to, or "
+                        "choose another picture."));
+}
+
+void MainWindow::showAbout()
+{
+    const QString text =
+        QStringLiteral("<h3>Garbwright %1</h3><p>").arg(QStringLiteral(GARBWRIGHT_VERSION).toHtmlEscaped())
+        + tr("Armor and weapon transmog for Monster Hunter World.").toHtmlEscaped() + QStringLiteral("</p><p>")
+        + tr("Licence: %1").arg(QStringLiteral(GARBWRIGHT_LICENCE)).toHtmlEscaped() + QStringLiteral("</p><p>")
+        + tr("Built with Qt %1, running with Qt %2.")
+              .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()))
+              .toHtmlEscaped()
+        + QStringLiteral("</p>");
+    const QString title = messageBox.windowTitle();
+    messageBox.setWindowTitle(tr("About Garbwright"));
+    messageBox.setIconPixmap(windowIcon().pixmap(64, 64));
+    showMessage(text, Qt::RichText);
+    messageBox.setIcon(QMessageBox::NoIcon);
+    messageBox.setWindowTitle(title);
+}
+
+void MainWindow::tell(const QString &title, QMessageBox::Icon icon, const QString &text)
+{
+    const QString before = messageBox.windowTitle();
+    auto *buttons = messageBox.findChild<QDialogButtonBox *>();
+    messageBox.setWindowTitle(title);
+    messageBox.setIcon(icon);
+    if (buttons)
+        buttons->setMinimumWidth(titleRoom(messageBox));
+    showMessage(text);
+    messageBox.setIcon(QMessageBox::NoIcon);
+    messageBox.setWindowTitle(before);
+    if (buttons)
+        buttons->setMinimumWidth(titleRoom(messageBox));
 }
 
 void MainWindow::languageChanged(const QString &code, const QString &name)
 {
     Q_UNUSED(code)
-    showMessage(tr("Current Language changed to %1 restart the application to take effect").arg(name)
-                + QLatin1Char('\n')
-                + tr("Am looking for translators that are willing to help translate the tool including all the "
-                     "armors names")
-                + QLatin1Char('\n') + tr("If you are willing to help please contact me on the nexus mod page"));
+    tell(tr("Language"), QMessageBox::Information,
+         tr("The language is now %1. Restart Garbwright for the change to take effect.").arg(name)
+             + QLatin1Char('\n')
+             + tr("I am looking for translators who would like to help translate the tool, armor names "
+                  "included.")
+             + QLatin1Char('\n')
+             + tr("If you would like to help, please contact me through the tool's page on Nexus Mods."));
 }

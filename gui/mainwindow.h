@@ -92,7 +92,9 @@ private:
     void pickGameFolder();
     void pickExtractedFolder();
     void checkFoldersAtStart();
-    void askForExtractedFolder();
+    // The setup dialog: both folders with their state and a picker each.
+    void openSetup(bool foundThroughSteam);
+    void useExtractedFolder(const QString &folder);
     bool chooseGameFolder(const QString &start);
     void reportExtractedContents(const QString &folder);
     void recoverAtStart();
@@ -138,6 +140,9 @@ private:
     void openLink(const QString &link);
     void showModsListEmpty();
     void weaponListsRefilled();
+    void weaponTypeChosen(int type);
+    void showPictureNotKept(const QString &why);
+    void showAbout();
     void languageChanged(const QString &code, const QString &name);
 
     // The one message box, plain text unless asked otherwise, so that names
@@ -145,6 +150,8 @@ private:
     // "Show Details..." button.
     void showMessage(const QString &text, Qt::TextFormat format = Qt::PlainText,
                      const QString &details = QString());
+    // A plain-text message of its own title and icon (the others say "Information").
+    void tell(const QString &title, QMessageBox::Icon icon, const QString &text);
 
     std::unique_ptr<Ui::MainWindow> ui;
     Settings settings;

@@ -2,11 +2,21 @@
 
 #include "core/appfolder.h"
 #include "core/looks.h"
+#include "gui/cards.h"
 #include "gui/messages.h"
+#include "gui/controls.h"
 #include "ui_weaponpage.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 
 #include <iterator>
@@ -20,6 +30,30 @@ WeaponPage::WeaponPage(QWidget *parent)
     ui->setupUi(this);
     helpTemplate = ui->label_9->text();
     ui->label_9->hide();
+
+    // The boxes are searched by typing any part of a name, and are as wide as
+    // their longest entry.
+    for (QComboBox *box : {ui->comboBoxSelectedWeapon, ui->comboBoxTargetedWeapon, ui->comboBoxSelectedHilt,
+                           ui->comboBoxTargetedHilt}) {
+        gw::makeSearchable(box);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    // A picture of the player's own is dropped on a preview or chosen from its context menu.
+    for (QLabel *label : previewLabels()) {
+        label->setAcceptDrops(true);
+        label->setContextMenuPolicy(Qt::DefaultContextMenu);
+        label->installEventFilter(this);
+        label->setToolTip(gw::ownPictureHint());
+    }
+    for (QPushButton *button : {static_cast<QPushButton *>(ui->commandLinkButtonTransmogWeapon),
+                                static_cast<QPushButton *>(ui->commandLinkButtonTransmogHilt),
+                                static_cast<QPushButton *>(ui->commandLinkButtonHTUWT),
+                                static_cast<QPushButton *>(ui->commandLinkButtonDeleteAppliedW)})
+        button->setAutoDefault(true);
+    gw::styleMainAction(ui->commandLinkButtonTransmogWeapon);
+    gw::styleSecondaryAction(ui->commandLinkButtonTransmogHilt);
+    gw::styleSecondaryAction(ui->commandLinkButtonHTUWT);
+    gw::styleDestructiveAction(ui->commandLinkButtonDeleteAppliedW);
 
     for (QComboBox *box : {ui->comboBoxSelectedWeapon, ui->comboBoxTargetedWeapon, ui->comboBoxSelectedHilt,
                            ui->comboBoxTargetedHilt})
@@ -44,8 +78,21 @@ void WeaponPage::setWeaponType(int weaponType)
 
 void WeaponPage::refill()
 {
+    refillBoxes(false);
+}
+
+bool WeaponPage::everyType() const
+{
+    return ui->checkBoxNCSwap->isChecked();
+}
+
+void WeaponPage::refillBoxes(bool keepChoice)
+{
     QComboBox *const boxes[] = {ui->comboBoxSelectedWeapon, ui->comboBoxTargetedWeapon, ui->comboBoxSelectedHilt,
                                 ui->comboBoxTargetedHilt};
+    QStringList chosen;
+    for (QComboBox *box : boxes)
+        chosen << (keepChoice ? box->currentData().toString() : QString());
     {
         // The pictures are reloaded once, below, not at every item.
         std::vector<QSignalBlocker> blockers;
@@ -76,8 +123,10 @@ void WeaponPage::refill()
                                      Qt::ToolTipRole);
             }
         }
-        for (QComboBox *box : boxes)
-            box->setCurrentIndex(0);
+        for (int i = 0; i < int(std::size(boxes)); ++i) {
+            const int kept = chosen.at(i).isEmpty() ? -1 : boxes[i]->findData(chosen.at(i));
+            boxes[i]->setCurrentIndex(kept >= 0 ? kept : 0);
+        }
     }
     refreshPreviews();
     Q_EMIT refilled();
@@ -86,32 +135,54 @@ void WeaponPage::refill()
 namespace {
 
 constexpr int CompactPicture = 156; // the side of a weapon picture on the compact page
+constexpr int FullPicture = 228;    // and on the full page, inside its 232 pixel frame
 
-QPixmap compactPicture(const QPixmap &picture)
+QString weaponsFolder()
 {
-    return picture.isNull()
-        ? picture
-        : picture.scaled(CompactPicture, CompactPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return gw::applicationFolder() + QStringLiteral("/weapons");
 }
 
 } // namespace
 
+QList<QLabel *> WeaponPage::previewLabels() const
+{
+    return {ui->labelMainWeaponPreview, ui->labelTargetWeaponPreview, ui->labelMainHiltPreview,
+            ui->labelTargetHiltPreview};
+}
+
+QComboBox *WeaponPage::boxOf(const QLabel *label) const
+{
+    if (label == ui->labelMainWeaponPreview)
+        return ui->comboBoxSelectedWeapon;
+    if (label == ui->labelTargetWeaponPreview)
+        return ui->comboBoxTargetedWeapon;
+    if (label == ui->labelMainHiltPreview)
+        return ui->comboBoxSelectedHilt;
+    return ui->comboBoxTargetedHilt;
+}
+
+int WeaponPage::pictureSize() const
+{
+    return compact ? CompactPicture : FullPicture;
+}
+
+QPixmap WeaponPage::pictureOf(const gw::WeaponEntry &entry) const
+{
+    // The player's own picture first, then the program's, then a drawn card.
+    QPixmap picture;
+    if (!picture.load(weaponsFolder() + QLatin1Char('/') + entry.imageName + QStringLiteral(".png"))
+        && !picture.load(weaponsFolder() + QLatin1Char('/') + entry.imageName + QStringLiteral(".jpg")))
+        return gw::weaponCard(entry, pictureSize());
+    return gw::fitted(picture, pictureSize());
+}
+
 void WeaponPage::refreshPreviews()
 {
-    const struct {
-        const QComboBox *box;
-        QLabel *label;
-    } rows[] = {{ui->comboBoxSelectedWeapon, ui->labelMainWeaponPreview},
-                {ui->comboBoxTargetedWeapon, ui->labelTargetWeaponPreview},
-                {ui->comboBoxSelectedHilt, ui->labelMainHiltPreview},
-                {ui->comboBoxTargetedHilt, ui->labelTargetHiltPreview}};
-    const QString folder = gw::applicationFolder() + QStringLiteral("/weapons/");
-    for (const auto &row : rows) {
+    for (QLabel *label : previewLabels()) {
         // An empty box (no entry) shows an empty picture.
-        QPixmap picture;
-        if (const gw::WeaponEntry *entry = entryOf(row.box))
-            picture.load(folder + entry->imageName + QStringLiteral(".jpg"));
-        row.label->setPixmap(compact ? compactPicture(picture) : picture);
+        const gw::WeaponEntry *entry = entryOf(boxOf(label));
+        label->setPixmap(entry ? pictureOf(*entry) : QPixmap());
+        label->setToolTip(entry ? entry->fileId + QLatin1Char('\n') + gw::ownPictureHint() : QString());
     }
 }
 
@@ -120,21 +191,64 @@ void WeaponPage::setCompact(bool on)
     if (on == compact)
         return;
     compact = on;
-    const int box = compact ? CompactPicture + 4 : 232; // the framed picture
-    for (QLabel *label : {ui->labelMainWeaponPreview, ui->labelTargetWeaponPreview, ui->labelMainHiltPreview,
-                          ui->labelTargetHiltPreview}) {
+    const int box = pictureSize() + 4; // the framed picture
+    for (QLabel *label : previewLabels())
         label->setFixedSize(box, box);
-        // The pictures shown are made smaller where they are; the full size needs them read again.
-        if (compact) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-            label->setPixmap(compactPicture(label->pixmap()));
-#else
-            label->setPixmap(compactPicture(label->pixmap(Qt::ReturnByValue)));
-#endif
-        }
+    refreshPreviews();
+}
+
+bool WeaponPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (!label || !previewLabels().contains(label))
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (!gw::droppedImage(drag->mimeData()).isEmpty() && entryOf(boxOf(label)))
+            drag->acceptProposedAction();
+        return true;
     }
-    if (!compact)
-        refreshPreviews();
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString image = gw::droppedImage(drop->mimeData());
+        if (!image.isEmpty()) {
+            drop->acceptProposedAction();
+            useOwnPicture(label, image);
+        }
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        const gw::WeaponEntry *entry = entryOf(boxOf(label));
+        if (!entry)
+            return true;
+        QMenu menu(this);
+        QAction *choose = menu.addAction(gw::ownPictureAction());
+        choose->setObjectName(QStringLiteral("actionOwnPicture"));
+        if (menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos()) == choose) {
+            const QString image = gw::chooseOwnPicture(this);
+            if (!image.isEmpty())
+                useOwnPicture(label, image);
+        }
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+bool WeaponPage::useOwnPicture(QLabel *label, const QString &image)
+{
+    const gw::WeaponEntry *entry = entryOf(boxOf(label));
+    if (!entry)
+        return false;
+    QString error;
+    if (!gw::keepOwnPicture(image, weaponsFolder(), entry->imageName, &error)) {
+        Q_EMIT pictureNotKept(error);
+        return false;
+    }
+    refreshPreviews();
+    return true;
 }
 
 const gw::WeaponEntry *WeaponPage::entryOf(const QComboBox *box) const
@@ -176,7 +290,8 @@ void WeaponPage::setExtractedFolder(const QString &folder)
     if (folder == extracted)
         return;
     extracted = folder;
-    refill();
+    // The marks change; what the player chose stays chosen.
+    refillBoxes(true);
 }
 
 void WeaponPage::setTutorialLink(const QString &address)

@@ -4,6 +4,7 @@
 #include "core/model.h"
 #include "core/request.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QPixmap;
 
 namespace Ui {
 class WeaponPage;
@@ -39,6 +41,13 @@ public:
     // advanced box ticked), each back at its first entry, and reloads the pictures.
     void refill();
     void hideHelp();
+    // The "every type" box is ticked: the boxes list every weapon type.
+    bool everyType() const;
+
+    // Keeps `image` as the player's own picture of the weapon shown in
+    // `label` (a preview), beside the program's pictures, and shows it.
+    // False, after pictureNotKept, when it could not be kept.
+    bool useOwnPicture(QLabel *label, const QString &image);
 
     struct Choice
     {
@@ -70,8 +79,18 @@ Q_SIGNALS:
     void removeAllRequested();
     // The boxes were filled again (the type, the advanced box or entering the page).
     void refilled();
+    // A picture of the player's could not be kept: why.
+    void pictureNotKept(const QString &why);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void refillBoxes(bool keepChoice);
+    QList<QLabel *> previewLabels() const;
+    QComboBox *boxOf(const QLabel *label) const;
+    int pictureSize() const;
+    QPixmap pictureOf(const gw::WeaponEntry &entry) const;
     void refreshPreviews();
     void toggleHelp();
     const gw::WeaponEntry *entryOf(const QComboBox *box) const;

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <memory>
 
@@ -529,7 +530,9 @@ void TestArmorTransmog::noGameFolderWritesNothing()
     gendata::writeArmorLook(t.env.extracted, QStringLiteral("f"), 12, 0);
     t.start();
     const QStringList extractedBefore = filesBelow(t.env.extracted).keys();
-    const QStringList rootBefore = filesBelow(t.env.root).keys();
+    // The settings folder is left out: Qt's folder dialog keeps its own state
+    // there (QtProject.conf) the first time it opens.
+    const QStringList rootBefore = filesBelow(t.env.root, QStringLiteral("settings")).keys();
     t.applyAll(QStringLiteral("Barroth"));
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(t.ui->commandLinkButtonTransmog),
                                     static_cast<QAbstractButton *>(t.ui->commandLinkButtonDeleteAll)}) {
@@ -540,7 +543,7 @@ void TestArmorTransmog::noGameFolderWritesNothing()
         QVERIFY(t.answerer->messages.first().startsWith(QStringLiteral("The game folder is not set")));
         QCOMPARE(t.answerer->dialogs, QStringList{"Select MHW Folder"});
     }
-    QCOMPARE(filesBelow(t.env.root).keys(), rootBefore);
+    QCOMPARE(filesBelow(t.env.root, QStringLiteral("settings")).keys(), rootBefore);
     QCOMPARE(filesBelow(t.env.extracted).keys(), extractedBefore);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/nativePC")));
 }
@@ -742,21 +745,25 @@ void TestArmorTransmog::howToUseText()
     shown.setHtml(html);
     const QString text = shown.toPlainText();
     for (const char *sentence :
-         {"1)First things first you need to select the target armor", "2)Chose the armor on left",
-          "3)Once you have all the parts you want", "Tutorial using the samurai layered armor",
-          "Tutorial without using samurai layered armor set",
-          "If you tick the gender swap checkbox the transmog will apply to the opposite gender."})
+         {"1) First choose the armor you wear", "2) Choose a look in the list on the left",
+          "3) When the Transmog Preview shows every piece you want, press Transmog, and you are done!",
+          "Armor transmog help page", "Armor transmog without the samurai layered armor (web page)",
+          "If you tick Swap gender, the look is installed for the other gender."})
         QVERIFY2(text.contains(QLatin1String(sentence)), sentence);
     QVERIFY2(!text.contains(QLatin1Char('<')), qPrintable(text));
 
-    // Without an address the link text stays, without a link.
+    // Without an address the help page bundled beside the program; without
+    // the second address no second link.
     settings.setLink(Settings::Link::ArmorTutorial, QString());
+    settings.setLink(Settings::Link::ArmorTutorialNoLayered, QString());
     t.answerer->clear();
     t.ui->pushButtonHTU->click();
     QCOMPARE(t.answerer->messages.size(), 1);
-    QVERIFY(!t.answerer->messages.first().contains(QStringLiteral("<a href=\"\"")));
-    QVERIFY(t.answerer->messages.first().contains(QStringLiteral("Tutorial using the samurai layered armor")));
-    QVERIFY(t.answerer->messages.first().contains(QStringLiteral("<a href=\"https://example.org/two\"")));
+    const QString bundled = QUrl::fromLocalFile(t.env.app + QStringLiteral("/help/armor.html")).toString();
+    QVERIFY(t.answerer->messages.first().contains(QStringLiteral("<a href=\"") + bundled.toHtmlEscaped()
+                                                  + QStringLiteral("\">Armor transmog help page</a>")));
+    QVERIFY(!t.answerer->messages.first().contains(QStringLiteral("samurai layered armor (web page)")));
+    QCOMPARE(t.answerer->messages.first().count(QStringLiteral("<a href=")), 1);
 }
 
 QTEST_MAIN(TestArmorTransmog)

@@ -7,7 +7,14 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -48,6 +55,12 @@ struct Window : WindowFixture
     {
         return {ui->labelUsedHead, ui->labelUsedBody, ui->labelUsedArm, ui->labelUsedWst, ui->labelUsedLeg};
     }
+    QList<QLabel *> findLabels() const
+    {
+        return {ui->labelFullArmorPreview, ui->labelAddHead, ui->labelAddBody, ui->labelAddArm, ui->labelAddWst,
+                ui->labelAddLeg, ui->labelUsedHead, ui->labelUsedBody, ui->labelUsedArm, ui->labelUsedWst,
+                ui->labelUsedLeg};
+    }
     void chooseSet(const QString &name)
     {
         ui->comboBoxTargetedArmor->setCurrentIndex(ui->comboBoxTargetedArmor->findText(name));
@@ -60,6 +73,24 @@ const QColor red(200, 0, 0), green(0, 160, 0), blue(0, 0, 200), yellow(200, 200,
 QStringList everyPiece(const QString &key)
 {
     return QStringList{key, key, key, key, key};
+}
+
+// What a preview frame shows for a piece the selected look lacks: a pale
+// note card saying so.
+bool showsLackingNote(const QLabel *label)
+{
+    const QPixmap shown = shownPixmap(label);
+    return !shown.isNull() && shown.toImage().pixelColor(shown.width() / 2, shown.height() * 6 / 100) == QColor(236, 236, 236);
+}
+
+// An empty slot of the transmog preview: the worn piece in grey.
+bool showsGreyedPiece(const QLabel *label)
+{
+    const QPixmap shown = shownPixmap(label);
+    if (shown.isNull())
+        return false;
+    const QColor c = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 3);
+    return c.red() == c.green() && c.green() == c.blue() && c.alpha() == 255;
 }
 
 void writeAlloyImages(TestEnv &env)
@@ -108,6 +139,15 @@ private Q_SLOTS:
     void chosenLooksShowUncropped();
     void genderButtonsChangeNoPreview();
     void noCurrentItemDoesNothing();
+    void previewsScaledAtEverySize_data();
+    void previewsScaledAtEverySize();
+    void emptySlotShowsTheWornPieceGreyed();
+    void filterNarrowsTheList_data();
+    void filterNarrowsTheList();
+    void wornBoxesCompleteAnyPartOfTheName();
+    void oneOrderOfPieces();
+    void mainActionIsClear();
+    void ownPictureOfALook();
     void wornBoxesSortedLikeTheList();
     void genderChoiceReadsAsTheLooksGender_data();
     void genderChoiceReadsAsTheLooksGender();
@@ -429,8 +469,8 @@ void TestArmorView::modsMessageOncePerRefill()
     QCOMPARE(t.answerer->messages.size(), 1);
     const QString message = t.answerer->messages.first();
     QVERIFY(message.startsWith(QStringLiteral("<html>")));
-    QVERIFY(message.contains(QStringLiteral("Looks like your mods list is empty.")));
-    QVERIFY(message.contains(QStringLiteral("This Video")));
+    QVERIFY(message.contains(QStringLiteral("Your mods list is empty.")));
+    QVERIFY(message.contains(QStringLiteral("Armor mods help page</a>")));
     // No address configured: the page bundled beside the program.
     QVERIFY2(message.contains(QStringLiteral("<a href=\"")
                               + QUrl::fromLocalFile(t.env.app + QStringLiteral("/help/mods.html")).toString()),
@@ -476,7 +516,7 @@ void TestArmorView::alloyPreview()
     Window t(writeAlloyImages);
     QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Alloy")));
     const QPixmap full = shownPixmap(t.ui->labelFullArmorPreview);
-    QCOMPARE(full.size(), QSize(120, 80));
+    QCOMPARE(full.size(), QSize(188, 125)); // scaled to its 192 pixel frame, whole
     QCOMPARE(shownColor(t.ui->labelFullArmorPreview), red);
     QCOMPARE(shownPixmap(t.ui->labelAddHead).size(), QSize(144, 72));
     QCOMPARE(shownColor(t.ui->labelAddHead), green);
@@ -496,7 +536,7 @@ void TestArmorView::barnosPreview()
     QCOMPARE(shownColor(t.ui->labelFullArmorPreview), grey);
     QCOMPARE(shownColor(t.ui->labelAddBody), orange);
     for (QLabel *l : {t.ui->labelAddHead, t.ui->labelAddArm, t.ui->labelAddWst, t.ui->labelAddLeg})
-        QVERIFY2(shownPixmap(l).isNull(), qPrintable(l->objectName()));
+        QVERIFY2(showsLackingNote(l), qPrintable(l->objectName()));
     QVERIFY(t.ui->pushButtonApplyBody->isEnabled());
     for (QPushButton *b : {t.ui->pushButtonApplyAllArmor, t.ui->pushButtonApplyHead, t.ui->pushButtonApplyArm,
                            t.ui->pushButtonApplyWst, t.ui->pushButtonApplyLeg})
@@ -517,7 +557,7 @@ void TestArmorView::modPreviewAndApplyThenBuiltin()
     QCOMPARE(shownColor(t.ui->labelAddHead), green);
     QCOMPARE(shownColor(t.ui->labelAddLeg), placeholderLeg);
     for (QLabel *l : {t.ui->labelAddBody, t.ui->labelAddArm, t.ui->labelAddWst})
-        QVERIFY2(shownPixmap(l).isNull(), qPrintable(l->objectName()));
+        QVERIFY2(showsLackingNote(l), qPrintable(l->objectName()));
     QVERIFY(t.ui->pushButtonApplyHead->isEnabled());
     QVERIFY(t.ui->pushButtonApplyLeg->isEnabled());
     for (QPushButton *b : {t.ui->pushButtonApplyAllArmor, t.ui->pushButtonApplyBody, t.ui->pushButtonApplyArm,
@@ -554,7 +594,223 @@ void TestArmorView::applyAllThenClear()
     t.ui->commandLinkButtonClearTransmogPreview->click();
     QCOMPARE(t.chosen(), everyPiece(QString()));
     for (QLabel *l : t.chosenLabels())
-        QVERIFY(shownPixmap(l).isNull());
+        QVERIFY2(showsGreyedPiece(l), qPrintable(l->objectName()));
+    QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestArmorView::previewsScaledAtEverySize_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<int>("full");   // the side the whole-set picture gets
+    QTest::addColumn<int>("piece");  // a piece of the selected look
+    QTest::addColumn<int>("chosen"); // a piece of the transmog preview
+    QTest::newRow("desktop") << false << 188 << 144 << 128;
+    QTest::newRow("laptop") << true << 128 << 104 << 88;
+}
+
+void TestArmorView::previewsScaledAtEverySize()
+{
+    // Pictures of 600 x 600 (and a wide one) are scaled to their frames at
+    // both page sizes: none is shown larger than its frame, none cropped.
+    QFETCH(bool, compact);
+    QFETCH(int, full);
+    QFETCH(int, piece);
+    QFETCH(int, chosen);
+    Window t([](TestEnv &env) {
+        const QString a = env.app + QStringLiteral("/armors/");
+        writeImage(a + QStringLiteral("Rathalos.png"), 600, 600, red);
+        for (const char *name : {"Helm", "Mail", "Vambraces", "Coil"})
+            writeImage(a + QStringLiteral("Rathalos_%1_female.png").arg(QLatin1String(name)), 600, 600, blue);
+        writeImage(a + QStringLiteral("Rathalos_Greaves_female.png"), 600, 300, green);
+    });
+    t.armors()->setCompact(compact);
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Rathalos")));
+    t.ui->pushButtonApplyAllArmor->click();
+    QCOMPARE(shownPixmap(t.ui->labelFullArmorPreview).size(), QSize(full, full));
+    QCOMPARE(shownPixmap(t.ui->labelAddHead).size(), QSize(piece, piece));
+    QCOMPARE(shownPixmap(t.ui->labelAddLeg).size(), QSize(piece, piece / 2));
+    QCOMPARE(shownPixmap(t.ui->labelUsedLeg).size(), QSize(chosen, chosen / 2));
+    for (QLabel *l : t.findLabels()) {
+        const QSize shown = shownPixmap(l).size();
+        QVERIFY2(l->contentsRect().width() >= shown.width() && l->contentsRect().height() >= shown.height(),
+                 qPrintable(l->objectName()));
+    }
+}
+
+void TestArmorView::emptySlotShowsTheWornPieceGreyed()
+{
+    // Before any look is chosen each slot shows the piece worn there, in
+    // grey, saying so; another worn piece changes it; a chosen look replaces it.
+    Window t(writeAlloyImages);
+    for (QLabel *l : t.chosenLabels()) {
+        QVERIFY2(showsGreyedPiece(l), qPrintable(l->objectName()));
+        QVERIFY2(l->toolTip().startsWith(QStringLiteral("No look chosen")), qPrintable(l->toolTip()));
+    }
+    QCOMPARE(t.ui->labelUsedHead->toolTip(), QStringLiteral("No look chosen: the Head you wear stays as it is."));
+    const QImage alloyHead = shownPixmap(t.ui->labelUsedHead).toImage();
+    t.ui->comboBoxTHead->setCurrentIndex(t.ui->comboBoxTHead->findText(QStringLiteral("Rathalos Helm")));
+    QVERIFY(showsGreyedPiece(t.ui->labelUsedHead));
+    QVERIFY(shownPixmap(t.ui->labelUsedHead).toImage() != alloyHead);
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Alloy")));
+    t.ui->pushButtonApplyHead->click();
+    QCOMPARE(shownColor(t.ui->labelUsedHead), green);
+    QVERIFY(t.ui->labelUsedHead->toolTip().isEmpty());
+    QVERIFY(showsGreyedPiece(t.ui->labelUsedBody));
+}
+
+void TestArmorView::filterNarrowsTheList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown"); // empty: every look
+    QTest::newRow("nothing") << QString() << QStringList();
+    QTest::newRow("any part, any case") << "THALOS" << QStringList{"Rathalos", "Rathalos β"};
+    QTest::newRow("a word inside") << "nero" << QStringList{"Diablos Nero α", "Diablos Nero β"};
+    QTest::newRow("no match") << "zzz" << QStringList{QStringLiteral("-")};
+}
+
+void TestArmorView::filterNarrowsTheList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    Window t;
+    QTest::keyClicks(t.widgets->find<QLineEdit>(t.w.get(), "lineEditFilterArmors"), typed);
+    QStringList visible;
+    for (int i = 0; i < t.ui->listWidgetArmors->count(); ++i) {
+        if (!t.ui->listWidgetArmors->item(i)->isHidden())
+            visible << t.ui->listWidgetArmors->item(i)->text();
+    }
+    if (shown.isEmpty())
+        QCOMPARE(visible.size(), 86);
+    else if (shown == QStringList{QStringLiteral("-")})
+        QCOMPARE(visible, QStringList());
+    else
+        QCOMPARE(visible, shown);
+    // The filter stays when the list is filled again (another list type and back).
+    t.ui->comboBoxArmorType->setCurrentIndex(1);
+    t.ui->comboBoxArmorType->setCurrentIndex(0);
+    int stillVisible = 0;
+    for (int i = 0; i < t.ui->listWidgetArmors->count(); ++i)
+        stillVisible += t.ui->listWidgetArmors->item(i)->isHidden() ? 0 : 1;
+    QCOMPARE(stillVisible, visible.size());
+}
+
+void TestArmorView::wornBoxesCompleteAnyPartOfTheName()
+{
+    Window t;
+    for (QComboBox *box : {t.ui->comboBoxTargetedArmor, t.ui->comboBoxTHead, t.ui->comboBoxTBody,
+                           t.ui->comboBoxTArm, t.ui->comboBoxTWst, t.ui->comboBoxTLeg}) {
+        QVERIFY2(box->isEditable(), qPrintable(box->objectName()));
+        QCOMPARE(box->completer()->filterMode(), Qt::MatchContains);
+        QCOMPARE(box->completer()->caseSensitivity(), Qt::CaseInsensitive);
+    }
+    QComboBox *legs = t.ui->comboBoxTLeg;
+    legs->setFocus();
+    legs->lineEdit()->clear();
+    QTest::keyClicks(legs->lineEdit(), QStringLiteral("thalos gr"));
+    QCompleter *completer = legs->completer();
+    QStringList offered;
+    for (int i = 0; i < completer->completionCount(); ++i) {
+        completer->setCurrentRow(i);
+        offered << completer->currentCompletion();
+    }
+    QVERIFY(offered.contains(QStringLiteral("Rathalos Greaves")));
+    for (const QString &name : offered)
+        QVERIFY2(name.contains(QStringLiteral("thalos Gr"), Qt::CaseInsensitive), qPrintable(name));
+    // A whole name chooses that piece; other text goes back when the box is left.
+    legs->lineEdit()->clear();
+    QTest::keyClicks(legs->lineEdit(), QStringLiteral("Rathalos Greaves"));
+    QTest::keyClick(legs->lineEdit(), Qt::Key_Return);
+    QCOMPARE(t.armors()->wornArmor(Piece::Leg)->modelFolderName(), QStringLiteral("pl033_0000"));
+    QCOMPARE(t.ui->comboBoxTargetedArmor->currentText(), QStringLiteral("Custom"));
+    legs->lineEdit()->clear();
+    QTest::keyClicks(legs->lineEdit(), QStringLiteral("nothing like it"));
+    Q_EMIT legs->lineEdit()->editingFinished();
+    QCOMPARE(legs->currentText(), QStringLiteral("Rathalos Greaves"));
+}
+
+void TestArmorView::oneOrderOfPieces()
+{
+    // Head, Body, Arms, Waist, Legs: left to right, then top to bottom, in
+    // the grid of the selected look and down the transmog preview; each
+    // Apply button names its piece as the card and the messages do.
+    Window t;
+    QApplication::processEvents();
+    const QList<QLabel *> grid{t.ui->labelAddHead, t.ui->labelAddBody, t.ui->labelAddArm, t.ui->labelAddWst,
+                               t.ui->labelAddLeg};
+    const auto reading = [&t](const QWidget *a, const QWidget *b) {
+        const QPoint pa = a->mapTo(t.w.get(), QPoint(0, 0)), pb = b->mapTo(t.w.get(), QPoint(0, 0));
+        return pa.y() < pb.y() - 20 || (std::abs(pa.y() - pb.y()) <= 20 && pa.x() < pb.x());
+    };
+    for (int i = 1; i < grid.size(); ++i)
+        QVERIFY2(reading(grid.at(i - 1), grid.at(i)), qPrintable(grid.at(i)->objectName()));
+    const QList<QComboBox *> boxes{t.ui->comboBoxTHead, t.ui->comboBoxTBody, t.ui->comboBoxTArm,
+                                   t.ui->comboBoxTWst, t.ui->comboBoxTLeg};
+    for (int i = 1; i < boxes.size(); ++i)
+        QVERIFY2(reading(boxes.at(i - 1), boxes.at(i)), qPrintable(boxes.at(i)->objectName()));
+    const QList<QPushButton *> buttons{t.ui->pushButtonApplyHead, t.ui->pushButtonApplyBody,
+                                       t.ui->pushButtonApplyArm, t.ui->pushButtonApplyWst,
+                                       t.ui->pushButtonApplyLeg};
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons.at(i)->text(), QStringLiteral("Apply ") + gw::pieceLabel(shownOrder.at(i)));
+}
+
+void TestArmorView::mainActionIsClear()
+{
+    // Transmog is the default, Enter presses the button that has the focus,
+    // and the look list has the focus at start.
+    Window t(writeAlloyImages);
+    QCOMPARE(t.w->focusWidget(), static_cast<QWidget *>(t.ui->listWidgetArmors));
+    QVERIFY(t.ui->commandLinkButtonTransmog->isDefault());
+    QVERIFY(!t.ui->commandLinkButtonDeleteAll->isDefault());
+    QVERIFY(t.ui->commandLinkButtonDeleteAll->styleSheet().contains(QStringLiteral("#a11b12")));
+    QVERIFY(t.ui->commandLinkButtonTransmog->styleSheet().contains(QStringLiteral(":focus")));
+    // Apart: the destructive button keeps a gap from the others.
+    const int gap = t.ui->commandLinkButtonDeleteAll->geometry().top()
+                    - t.ui->commandLinkButtonClearTransmogPreview->geometry().bottom();
+    QVERIFY2(gap >= 14, qPrintable(QString::number(gap)));
+
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Alloy")));
+    t.ui->pushButtonApplyAllArmor->click();
+    QCOMPARE(t.chosen(), everyPiece(QStringLiteral("set:Alloy")));
+    t.ui->commandLinkButtonClearTransmogPreview->setFocus();
+    QTest::keyClick(t.ui->commandLinkButtonClearTransmogPreview, Qt::Key_Return);
+    QCOMPARE(t.chosen(), everyPiece(QString()));
+    // Enter presses Delete All too; with nothing installed it says so and asks nothing.
+    t.ui->commandLinkButtonDeleteAll->setFocus();
+    QTest::keyClick(t.ui->commandLinkButtonDeleteAll, Qt::Key_Enter);
+    QCOMPARE(t.answerer->questions, QStringList());
+    QCOMPARE(t.answerer->messages, QStringList{"No armor looks are installed, so there is nothing to remove."});
+}
+
+void TestArmorView::ownPictureOfALook()
+{
+    // A picture dropped on a piece of the selected look is kept under the
+    // look's picture name beside the program's pictures and shown at once;
+    // a piece the look lacks takes none.
+    Window t(writeAlloyImages);
+    QVERIFY(selectListItem(t.ui->listWidgetArmors, QStringLiteral("Barnos α")));
+    const QString source = t.env.root + QStringLiteral("/mine.png");
+    QVERIFY(writeImage(source, 300, 300, cyan));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(source)});
+    QDragEnterEvent onLacking(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.ui->labelAddHead, &onLacking);
+    QVERIFY(!onLacking.isAccepted());
+    QVERIFY(!t.armors()->useOwnPicture(t.ui->labelAddHead, source));
+
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.ui->labelAddBody, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.ui->labelAddBody, &drop);
+    const gw::ArmorEntry *barnos = t.armors()->catalogue().find(QStringLiteral("set:Barnos α"));
+    QVERIFY(barnos);
+    const QString kept = t.env.app + QStringLiteral("/armors/") + barnos->pieceImageFileName(Piece::Body);
+    QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));
+    QCOMPARE(shownColor(t.ui->labelAddBody), cyan);
+    QCOMPARE(shownPixmap(t.ui->labelAddBody).size(), QSize(144, 144));
+    t.ui->pushButtonApplyBody->click();
+    QCOMPARE(shownColor(t.ui->labelUsedBody), cyan);
     QCOMPARE(t.answerer->messages, QStringList());
 }
 

@@ -2,6 +2,7 @@
 // settings with the start-up check, and the language menu.
 #include "gui/armorpage.h"
 #include "gui/settings.h"
+#include "gui/setupdialog.h"
 #include "gui/startup.h"
 #include "gui/weaponpage.h"
 #include "testenv.h"
@@ -15,6 +16,11 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QGroupBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QMenu>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -23,41 +29,52 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
-// The hint under the first start's request fits the system: a Windows path on
-// Windows only.
-const QString gameMessage =
-    QStringLiteral("Please select your monster hunter world setup location\n\n(the folder where is "
-                   "MonsterHunterWorld.exe located)\n\n")
-#ifdef Q_OS_WIN
-    + QStringLiteral("it's C:\\Program Files (x86)\\Steam\\steamapps\\common\\Monster Hunter World if you "
-                     "didn't change it");
-#else
-    + QStringLiteral("With Steam it is the folder \"steamapps/common/Monster Hunter World\" in your Steam library.");
-#endif
-// With a link to the bundled page on extracting (%1: its address).
-const QString extractedRequest = QStringLiteral(
-    "<p>Now choose your extracted chunk folder: the folder into which you extracted the game's pl (armor) and "
-    "wp (weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.</p>"
-    "<p><a href=\"%1\">How to extract them</a></p>");
 const QString tail = QStringLiteral(
-    "\n\nput the PL and WP folders in the same folder next to each other\n\nlook on the nexus mod page for a "
-    "tutorial on how to do that");
+    "\n\nPut the pl and wp folders side by side in one folder.\n\nThe help page \"Extracting the game's data\" in "
+    "the Help menu explains how.");
 const QString onlyWeapons =
-    QStringLiteral("Your chunk folder contains only weapon files so you won't be able to transmog armors\n\nIf you "
-                   "want to transmog armors you need to extract the armors chunk from your game")
+    QStringLiteral("Your extracted chunk folder holds only weapon files, so you can't transmog armor.\n\nTo "
+                   "transmog armor, extract the armor data (pl) from the game too.")
     + tail;
 const QString onlyArmors =
-    QStringLiteral("Your chunk folder contains only armor files so you won't be able to transmog weapons\n\nIf you "
-                   "want to transmog weapons you need to extract the weapons folder from your game")
+    QStringLiteral("Your extracted chunk folder holds only armor files, so you can't transmog weapons.\n\nTo "
+                   "transmog weapons, extract the weapon data (wp) from the game too.")
     + tail;
 const QString emptyChunk =
-    QStringLiteral("It looks like your selected chunk folder is empty or it doesn't contain the weapons and armors "
-                   "files\n\nIn order for the tool to work you need to extract the armors and weapons chunk folder "
-                   "from your game")
+    QStringLiteral("Your extracted chunk folder is empty, or it holds neither the armor (pl) nor the weapon (wp) "
+                   "files.\n\nFor Garbwright to work, extract the armor and weapon data from the game.")
     + tail;
+
+// The state lines of the setup dialog.
+const QString gameChecked = QStringLiteral("Checked: it holds MonsterHunterWorld.exe.");
+const QString gameFound = QStringLiteral("Found through Steam: it holds MonsterHunterWorld.exe.");
+const QString gameNotSet = QStringLiteral("Not chosen yet. Choose the folder that holds MonsterHunterWorld.exe.");
+const QString gameNoExe = QStringLiteral(
+    "This folder does not hold MonsterHunterWorld.exe, so nothing is installed there. Choose the folder that holds "
+    "it.");
+const QString gameGone =
+    QStringLiteral("Missing: this folder does not exist. Choose the folder that holds MonsterHunterWorld.exe.");
+const QString gameRefused = QStringLiteral("\"%1\" does not hold MonsterHunterWorld.exe, so it is not the Monster "
+                                           "Hunter World folder. Nothing was changed.");
+const QString dataChecked = QStringLiteral("Checked: it holds the pl (armor) and wp (weapon) folders.");
+const QString dataNotSet = QStringLiteral(
+    "Not chosen yet. Choose the folder into which you extracted the game's pl (armor) and wp (weapon) folders.");
+const QString dataOnlyWp = QStringLiteral("It holds only the wp (weapon) folder, so armors cannot be transmogged. "
+                                          "Extract the pl (armor) folder beside it.");
+const QString dataOnlyPl = QStringLiteral("It holds only the pl (armor) folder, so weapons cannot be transmogged. "
+                                          "Extract the wp (weapon) folder beside it.");
+const QString dataEmpty = QStringLiteral("It holds neither the pl (armor) nor the wp (weapon) folder. Choose the "
+                                         "folder into which you extracted them.");
+const QString dataIsPl = QStringLiteral("This is the pl folder; use the folder above?");
+
+QString setup(const QString &game, const QString &data)
+{
+    return QStringLiteral("setup: ") + game + QStringLiteral(" | ") + data;
+}
 } // namespace
 
 class TestShell : public QObject
@@ -85,6 +102,10 @@ private Q_SLOTS:
     void folderCheck_data();
     void folderCheck();
     void storedFolderWithoutTheGameIsChosenAgain();
+    void setupDialogCancelFlows_data();
+    void setupDialogCancelFlows();
+    void storedPlFolderOffersTheFolderAbove();
+    void setupFromTheMenu();
     void gamePickerStoresChoiceAndKeepsOldOnCancel();
     void gamePickerRefusesFolderWithoutGame_data();
     void gamePickerRefusesFolderWithoutGame();
@@ -96,13 +117,18 @@ private Q_SLOTS:
     void languageMenu_data();
     void languageMenu();
     void languageChoice();
-    void creditHiddenOnlyForEnglish_data();
-    void creditHiddenOnlyForEnglish();
+    void creditShownOnlyWhenItNamesSomeone_data();
+    void creditShownOnlyWhenItNamesSomeone();
     void fixedTextsStayEnglishUnderTranslation();
     void pageFormsTranslateInTheWindowContext();
     void helpLinks_data();
     void helpLinks();
     void toolPageLinkOnlyWithAnAddress();
+    void helpMenuOpensTheBundledPages_data();
+    void helpMenuOpensTheBundledPages();
+    void aboutNamesVersionLicenceAndQt();
+    void typeBoxShowsEveryNameWhole();
+    void installedPanelSharesTheRoomByAHandle();
 };
 
 void TestShell::programRunsAndExitsWithZeroWhenClosed()
@@ -557,37 +583,30 @@ void TestShell::folderCheck_data()
     // The stored game folder: "" none, "game" the game's folder, "no exe" a
     // folder without MonsterHunterWorld.exe, "gone" a folder not there.
     QTest::addColumn<QString>("game");
-    QTest::addColumn<QStringList>("events"); // %1: the stored game folder
+    QTest::addColumn<QStringList>("events"); // the setup dialog, closed with "Set up later"
 
-    const QString dialog = QStringLiteral("dialog: Select MHW Folder");
-    const auto msg = [](const QString &t) { return QStringLiteral("message: ") + t; };
-    const QString chooseIt = QStringLiteral("\n\nGarbwright installs nothing until the Monster Hunter World folder "
-                                            "is chosen: choose the folder holding MonsterHunterWorld.exe in the next "
-                                            "window.");
-    const QString noExe = QStringLiteral("The stored game folder \"%1\" does not hold MonsterHunterWorld.exe, so it "
-                                         "is not the Monster Hunter World folder.")
-                          + chooseIt;
-    const QString gone =
-        QStringLiteral("The game folder \"%1\" does not exist. Choose the Monster Hunter World folder again.")
-        + chooseIt;
+    const QString later = QStringLiteral("setup closed: later");
     QTest::newRow("pl and wp, game set") << QStringList{"pl", "wp"} << "game" << QStringList();
-    QTest::newRow("only wp") << QStringList{"wp"} << "game" << QStringList{msg(onlyWeapons)};
-    QTest::newRow("only pl") << QStringList{"pl"} << "game" << QStringList{msg(onlyArmors)};
-    QTest::newRow("empty") << QStringList() << "game" << QStringList{msg(emptyChunk)};
+    QTest::newRow("only wp") << QStringList{"wp"} << "game" << QStringList{setup(gameChecked, dataOnlyWp), later};
+    QTest::newRow("only pl") << QStringList{"pl"} << "game" << QStringList{setup(gameChecked, dataOnlyPl), later};
+    QTest::newRow("empty") << QStringList() << "game" << QStringList{setup(gameChecked, dataEmpty), later};
     // The game finds "PL" and "WP" as "pl" and "wp", and so does the check.
     QTest::newRow("upper-case PL and WP") << QStringList{"PL", "WP"} << "game" << QStringList();
-    QTest::newRow("upper-case Pl only") << QStringList{"Pl"} << "game" << QStringList{msg(onlyArmors)};
+    QTest::newRow("upper-case Pl only") << QStringList{"Pl"} << "game"
+                                        << QStringList{setup(gameChecked, dataOnlyPl), later};
     QTest::newRow("a file named pl is no armor folder") << QStringList{"file:pl", "wp"} << "game"
-                                                         << QStringList{msg(onlyWeapons)};
+                                                         << QStringList{setup(gameChecked, dataOnlyWp), later};
+    // Nothing is picked, so nothing is said to be checked or missing beyond the state.
     QTest::newRow("game not set, extracted complete")
-        << QStringList{"pl", "wp"} << "" << QStringList{msg(gameMessage), dialog};
+        << QStringList{"pl", "wp"} << "" << QStringList{setup(gameNotSet, dataChecked), later};
     QTest::newRow("game not set, extracted empty")
-        << QStringList() << "" << QStringList{msg(gameMessage), dialog, msg(emptyChunk)};
+        << QStringList() << "" << QStringList{setup(gameNotSet, dataEmpty), later};
     QTest::newRow("stored folder without the game") << QStringList{"pl", "wp"} << "no exe"
-                                                    << QStringList{msg(noExe), dialog};
+                                                    << QStringList{setup(gameNoExe, dataChecked), later};
     QTest::newRow("stored folder without the game, extracted empty")
-        << QStringList() << "no exe" << QStringList{msg(noExe), dialog, msg(emptyChunk)};
-    QTest::newRow("stored folder gone") << QStringList{"pl", "wp"} << "gone" << QStringList{msg(gone), dialog};
+        << QStringList() << "no exe" << QStringList{setup(gameNoExe, dataEmpty), later};
+    QTest::newRow("stored folder gone") << QStringList{"pl", "wp"} << "gone"
+                                        << QStringList{setup(gameGone, dataChecked), later};
 }
 
 void TestShell::folderCheck()
@@ -627,25 +646,152 @@ void TestShell::folderCheck()
 
 void TestShell::storedFolderWithoutTheGameIsChosenAgain()
 {
-    // At start the stored folder without the game is named and the picker
-    // opens; the game's folder chosen there is stored, and nothing is written
-    // into the other one.
+    // At start the setup dialog says the stored folder is not the game's; the
+    // game's folder chosen there is stored, and nothing is written into the
+    // other one.
     TestEnv env;
     env.setCompleteFolders();
     const QString wrong = env.root + QStringLiteral("/not the game");
     QVERIFY(QDir().mkpath(wrong));
     Settings().setGameFolder(wrong);
     ModalAnswerer answerer;
+    answerer.setupSteps << "game" << "done";
     answerer.folderAnswers << env.game;
     MainWindow w;
     const WindowWidgets ui(&w);
-    QCOMPARE(answerer.dialogs, QStringList{"Select MHW Folder"});
-    QCOMPARE(answerer.messages.size(), 1);
-    const QString message = answerer.messages.first();
-    QVERIFY2(message.contains(QDir::toNativeSeparators(wrong)), qPrintable(message));
+    QCOMPARE(answerer.events, (QStringList{setup(gameNoExe, dataChecked), "dialog: Select MHW Folder",
+                                           setup(gameChecked, dataChecked), "setup closed: done"}));
+    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(answerer.dialogFolders, QStringList{wrong}); // opened at the stored folder
     QCOMPARE(Settings().gameFolder(), env.game);
     QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(env.game));
     QCOMPARE(entriesBelow(wrong), QStringList());
+}
+
+void TestShell::setupDialogCancelFlows_data()
+{
+    // What the player does in the setup dialog at the first start (game in no
+    // Steam library, nothing stored) and what it then says and stores.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("answers"); // folder dialog answers: "" cancel, "game", "other", "data", "pl"
+    QTest::addColumn<QStringList>("events");  // %1 the folder without the game, %2 the data folder
+    QTest::addColumn<QString>("game");        // stored at the end: "" or "game"
+    QTest::addColumn<QString>("data");        // "" or "data"
+
+    const QString start = setup(gameNotSet, dataNotSet);
+    const QString gameDialog = QStringLiteral("dialog: Select MHW Folder");
+    const QString dataDialog = QStringLiteral("dialog: Select Extracted weapons and armors folder");
+    QTest::newRow("set up later at once") << QStringList{"later"} << QStringList() << QStringList{start, "setup closed: later"}
+                                          << "" << "";
+    // A cancelled picker reports nothing and checks nothing.
+    QTest::newRow("game picker cancelled")
+        << QStringList{"game", "later"} << QStringList{""}
+        << QStringList{start, gameDialog, start, "setup closed: later"} << "" << "";
+    QTest::newRow("extracted picker cancelled")
+        << QStringList{"extracted", "later"} << QStringList{""}
+        << QStringList{start, dataDialog, start, "setup closed: later"} << "" << "";
+    QTest::newRow("a folder without the game is refused, then cancelled")
+        << QStringList{"game", "game", "later"} << QStringList{"other", ""}
+        << QStringList{start, gameDialog, setup(gameRefused, dataNotSet), gameDialog, setup(gameRefused, dataNotSet),
+                       "setup closed: later"}
+        << "" << "";
+    QTest::newRow("both chosen")
+        << QStringList{"game", "extracted", "done"} << QStringList{"game", "data"}
+        << QStringList{start, gameDialog, setup(gameChecked, dataNotSet), dataDialog,
+                       setup(gameChecked, dataChecked), "setup closed: done"}
+        << "game" << "data";
+    // The pl folder itself is not stored; the folder above is offered.
+    QTest::newRow("the pl folder, then the folder above")
+        << QStringList{"extracted", "parent", "later"} << QStringList{"pl"}
+        << QStringList{start, dataDialog, setup(gameNotSet, dataIsPl), setup(gameNotSet, dataChecked),
+                       "setup closed: later"}
+        << "" << "data";
+    QTest::newRow("the pl folder, then set up later")
+        << QStringList{"extracted", "later"} << QStringList{"pl"}
+        << QStringList{start, dataDialog, setup(gameNotSet, dataIsPl), "setup closed: later"} << "" << "";
+}
+
+void TestShell::setupDialogCancelFlows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, events);
+    QFETCH(QString, game);
+    QFETCH(QString, data);
+
+    TestEnv env;
+    QVERIFY(writeFile(env.game + QStringLiteral("/MonsterHunterWorld.exe"), "game"));
+    QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/pl")));
+    QVERIFY(QDir().mkpath(env.extracted + QStringLiteral("/wp")));
+    const QString other = env.root + QStringLiteral("/other");
+    QVERIFY(QDir().mkpath(other));
+    ModalAnswerer answerer;
+    answerer.setupSteps = steps;
+    for (const QString &answer : answers) {
+        answerer.folderAnswers << (answer == QLatin1String("game")    ? env.game
+                                   : answer == QLatin1String("other") ? other
+                                   : answer == QLatin1String("data")  ? env.extracted
+                                   : answer == QLatin1String("pl")    ? env.extracted + QStringLiteral("/pl")
+                                                                      : QString());
+    }
+    MainWindow w;
+    const WindowWidgets ui(&w);
+    for (QString &event : events)
+        event.replace(QStringLiteral("%1"), QDir::toNativeSeparators(other));
+    QCOMPARE(answerer.events, events);
+    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(Settings().gameFolder(), game.isEmpty() ? QString() : env.game);
+    QCOMPARE(Settings().extractedFolder(), data.isEmpty() ? QString() : env.extracted);
+    QCOMPARE(ui.lineEditMhwFolder->text(), game.isEmpty() ? QString() : QDir::toNativeSeparators(env.game));
+    QCOMPARE(ui.lineEditExtracted->text(), data.isEmpty() ? QString() : QDir::toNativeSeparators(env.extracted));
+}
+
+void TestShell::storedPlFolderOffersTheFolderAbove()
+{
+    // The pl folder itself, stored by an older version: the dialog says so
+    // and takes the folder above on the player's word.
+    TestEnv env;
+    env.setCompleteFolders();
+    Settings().setExtractedFolder(env.extracted + QStringLiteral("/pl"));
+    ModalAnswerer answerer;
+    answerer.setupSteps << "parent" << "done";
+    MainWindow w;
+    const WindowWidgets ui(&w);
+    QCOMPARE(answerer.events, (QStringList{setup(gameChecked, dataIsPl), setup(gameChecked, dataChecked),
+                                           "setup closed: done"}));
+    QCOMPARE(Settings().extractedFolder(), env.extracted);
+    QCOMPARE(ui.lineEditExtracted->text(), QDir::toNativeSeparators(env.extracted));
+}
+
+void TestShell::setupFromTheMenu()
+{
+    // The same dialog from the Settings menu, over a complete setup: the
+    // states say so, its link opens the bundled page on extracting, and its
+    // title names what it asks.
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.show();
+    QCOMPARE(answerer.events, QStringList());
+    auto *action = w.findChild<QAction *>(QStringLiteral("actionSetUpFolders"));
+    QVERIFY(action);
+    openedUrls().clear();
+    QVERIFY(writeFile(env.app + QStringLiteral("/help/extracting.html"), "<html>help</html>"));
+    QString title;
+    answerer.setupSteps << "link" << "done";
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<SetupDialog *>(QApplication::activeModalWidget()))
+            title = dialog->windowTitle();
+    });
+    action->trigger();
+    QCOMPARE(title, QStringLiteral("Set up Garbwright"));
+    QCOMPARE(answerer.events, (QStringList{setup(gameChecked, dataChecked), setup(gameChecked, dataChecked),
+                                           "setup closed: done"}));
+    QCOMPARE(openedUrls(),
+             QList<QUrl>{QUrl::fromLocalFile(env.app + QStringLiteral("/help/extracting.html"))});
+    QCOMPARE(Settings().gameFolder(), env.game);
+    QCOMPARE(Settings().extractedFolder(), env.extracted);
 }
 
 void TestShell::gamePickerStoresChoiceAndKeepsOldOnCancel()
@@ -719,20 +865,20 @@ void TestShell::firstStartFindsTheGame_data()
     QTest::addColumn<QString>("extractedAnswer"); // "" = cancel; "complete" = a folder with pl and wp; "empty"
     QTest::addColumn<QStringList>("events");
 
-    const QString extractedDialog = QStringLiteral("dialog: Select Extracted weapons and armors folder");
-    const auto msg = [](const QString &t) { return QStringLiteral("message: ") + t; };
-    const QString found = QStringLiteral("message: Garbwright found Monster Hunter World in %1 and will install looks "
-                                         "there.\n\nTo use another folder, press the \"...\" button under "
-                                         "\"Monster Hunter World folder\".");
+    const QString dataDialog = QStringLiteral("dialog: Select Extracted weapons and armors folder");
     QTest::newRow("found, extracted complete")
-        << true << "complete" << QStringList{found, msg(extractedRequest), extractedDialog};
+        << true << "complete"
+        << QStringList{setup(gameFound, dataNotSet), dataDialog, setup(gameFound, dataChecked), "setup closed: later"};
     QTest::newRow("found, extracted empty")
-        << true << "empty" << QStringList{found, msg(extractedRequest), extractedDialog, msg(emptyChunk)};
+        << true << "empty"
+        << QStringList{setup(gameFound, dataNotSet), dataDialog, setup(gameFound, dataEmpty), "setup closed: later"};
     QTest::newRow("found, extracted cancelled")
-        << true << "" << QStringList{found, msg(extractedRequest), extractedDialog, msg(emptyChunk)};
-    QTest::newRow("not found: the picker")
+        << true << "" << QStringList{setup(gameFound, dataNotSet), dataDialog, setup(gameFound, dataNotSet),
+                                     "setup closed: later"};
+    QTest::newRow("not found: the picker opens in the library")
         << false << "complete"
-        << QStringList{msg(gameMessage), "dialog: Select MHW Folder", msg(extractedRequest), extractedDialog};
+        << QStringList{setup(gameNotSet, dataNotSet), "dialog: Select MHW Folder", setup(gameNotSet, dataNotSet),
+                       dataDialog, setup(gameNotSet, dataChecked), "setup closed: later"};
 }
 
 void TestShell::firstStartFindsTheGame()
@@ -756,20 +902,18 @@ void TestShell::firstStartFindsTheGame()
     QVERIFY(QDir().mkpath(emptyFolder));
 
     ModalAnswerer answerer;
-    if (!gameInSteam)
+    if (!gameInSteam) {
+        answerer.setupSteps << "game";
         answerer.folderAnswers << QString(); // the game picker is cancelled
+    }
+    answerer.setupSteps << "extracted";
     answerer.folderAnswers << (extractedAnswer == QLatin1String("complete") ? env.extracted
                                : extractedAnswer == QLatin1String("empty")  ? emptyFolder
                                                                             : QString());
     MainWindow w;
     const WindowWidgets ui(&w);
-    const QString extracting = QUrl::fromLocalFile(env.app + QStringLiteral("/help/extracting.html")).toString();
-    for (QString &event : events) {
-        event.replace(QStringLiteral("%1"), event.startsWith(QStringLiteral("message: <p>Now choose"))
-                                                ? extracting
-                                                : QDir::toNativeSeparators(game));
-    }
     QCOMPARE(answerer.events, events);
+    QCOMPARE(answerer.messages, QStringList());
     if (gameInSteam) {
         QCOMPARE(Settings().gameFolder(), game);
         QCOMPARE(ui.lineEditMhwFolder->text(), QDir::toNativeSeparators(game));
@@ -794,6 +938,8 @@ void TestShell::extractedPickerChecksTheFolder_data()
     QTest::newRow("only pl") << QStringList{"pl"} << QStringList{onlyArmors};
     QTest::newRow("empty") << QStringList{""} << QStringList{emptyChunk};
     QTest::newRow("cancelled") << QStringList() << QStringList();
+    // The pl folder itself: the folder above is offered, and taken on Yes.
+    QTest::newRow("the pl folder") << QStringList{"pl/f_equip"} << QStringList{onlyArmors};
 }
 
 void TestShell::extractedPickerChecksTheFolder()
@@ -811,9 +957,13 @@ void TestShell::extractedPickerChecksTheFolder()
     const QString picked = env.root + QStringLiteral("/chunks");
     for (const QString &entry : folders)
         QVERIFY(QDir().mkpath(picked + QLatin1Char('/') + entry));
-    answerer.folderAnswers << (folders.isEmpty() ? QString() : picked);
+    const bool plItself = folders.size() == 1 && folders.first().startsWith(QLatin1String("pl/"));
+    answerer.folderAnswers << (folders.isEmpty() ? QString() : plItself ? picked + QStringLiteral("/pl") : picked);
     ui.toolButtonExtracted->click();
 
+    QCOMPARE(answerer.questions,
+             plItself ? QStringList{"This is the pl folder; use the folder above?\n\n" + QDir::toNativeSeparators(picked)}
+                      : QStringList());
     QCOMPARE(answerer.dialogs, QStringList{"Select Extracted weapons and armors folder"});
     QCOMPARE(answerer.dialogFolders, QStringList{env.extracted}); // opened at the current folder
     QCOMPARE(answerer.messages, messages);
@@ -909,32 +1059,50 @@ void TestShell::languageChoice()
     actions.at(0)->trigger(); // de
     QCOMPARE(Settings().language(), QStringLiteral("de"));
     QCOMPARE(answerer.messages,
-             QStringList{"Current Language changed to Deutsch restart the application to take effect\nAm looking "
-                         "for translators that are willing to help translate the tool including all the armors "
-                         "names\nIf you are willing to help please contact me on the nexus mod page"});
+             QStringList{"The language is now Deutsch. Restart Garbwright for the change to take effect.\nI am "
+                         "looking for translators who would like to help translate the tool, armor names "
+                         "included.\nIf you would like to help, please contact me through the tool's page on Nexus "
+                         "Mods."});
+    QCOMPARE(answerer.titles, QStringList{"Language"});
     QVERIFY(actions.at(0)->isChecked());
     QCOMPARE(ui.pushButtonHTU->text(), title); // no retranslation until the next start
 }
 
-void TestShell::creditHiddenOnlyForEnglish_data()
+void TestShell::creditShownOnlyWhenItNamesSomeone_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translated"); // a translation whose credit names its translator is loaded
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("en") << "en" << true;
-    QTest::newRow("jp") << "jp" << false;
-    QTest::newRow("EN is not en") << "EN" << false;
+    // Untranslated, the credit reads "Translated by:" and names nobody.
+    QTest::newRow("en") << "en" << false << true;
+    QTest::newRow("jp, no credit") << "jp" << false << true;
+    QTest::newRow("EN, no credit") << "EN" << false << true;
+    QTest::newRow("de, with a credit") << "de" << true << false;
+    QTest::newRow("en, with a credit") << "en" << true << true;
 }
 
-void TestShell::creditHiddenOnlyForEnglish()
+void TestShell::creditShownOnlyWhenItNamesSomeone()
 {
     QFETCH(QString, language);
+    QFETCH(bool, translated);
     QFETCH(bool, hidden);
     TestEnv env;
     env.setCompleteFolders();
     Settings().setLanguage(language);
+    QTranslator translator;
+    if (translated) {
+        const QString qm = env.root + QStringLiteral("/credit.qm");
+        QVERIFY(copyTranslation(QStringLiteral("credit"), qm));
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     ModalAnswerer answerer;
     MainWindow w;
-    QCOMPARE(WindowWidgets(&w).labelTrCredit->isHidden(), hidden);
+    const WindowWidgets ui(&w);
+    QCOMPARE(ui.labelTrCredit->isHidden(), hidden);
+    if (translated)
+        QCOMPARE(ui.labelTrCredit->text(), QStringLiteral("Übersetzt von: Hanna"));
 }
 
 void TestShell::fixedTextsStayEnglishUnderTranslation()
@@ -953,7 +1121,7 @@ void TestShell::fixedTextsStayEnglishUnderTranslation()
         const WindowWidgets ui(&w);
         QCOMPARE(ui.comboBoxType->itemText(0), QStringLiteral("Rüstungen"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Kleiderwerk"));
-        QCOMPARE(ui.groupBox_9->title(), QStringLiteral("Not everything works please report any issues found here!"));
+        QCOMPARE(ui.groupBox_9->title(), QStringLiteral("Some of this is beta: not everything works yet."));
         QVERIFY(ui.labelInfo->text().startsWith(QStringLiteral("Garbwright ")));
     }
     QCoreApplication::removeTranslator(&translator);
@@ -1057,16 +1225,126 @@ void TestShell::toolPageLinkOnlyWithAnAddress()
     {
         MainWindow w;
         const WindowWidgets ui(&w);
-        QVERIFY(ui.label->text().contains(QStringLiteral("Nexus tool webpage")));
+        // No address: nothing that looks like a link, and nothing shown.
         QVERIFY(!ui.label->text().contains(QStringLiteral("<a ")));
+        QVERIFY(ui.label->isHidden());
     }
     Settings().setLink(Settings::Link::ToolPage, QStringLiteral("https://example.org/tool"));
     MainWindow w;
     const WindowWidgets ui(&w);
     QVERIFY(ui.label->text().contains(QStringLiteral("<a href=\"https://example.org/tool\">")));
+    QVERIFY(ui.label->text().contains(QStringLiteral("Garbwright on Nexus Mods")));
+    QVERIFY(!ui.label->isHidden());
     openedUrls().clear();
     Q_EMIT ui.label->linkActivated(QStringLiteral("https://example.org/tool"));
     QCOMPARE(openedUrls(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/tool"))});
+}
+
+void TestShell::helpMenuOpensTheBundledPages_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("armor") << "actionHelpArmor" << "armor.html";
+    QTest::newRow("weapons") << "actionHelpWeapons" << "weapons.html";
+    QTest::newRow("armor mods") << "actionHelpMods" << "mods.html";
+    QTest::newRow("extracting") << "actionHelpExtracting" << "extracting.html";
+}
+
+void TestShell::helpMenuOpensTheBundledPages()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, page);
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    auto *menu = w.findChild<QMenu *>(QStringLiteral("menuHelp"));
+    QVERIFY(menu);
+    auto *entry = w.findChild<QAction *>(action);
+    QVERIFY(entry);
+    QVERIFY(menu->actions().contains(entry));
+    // A missing page is named, with what to do; a present one opens.
+    openedUrls().clear();
+    entry->trigger();
+    QCOMPARE(openedUrls(), QList<QUrl>());
+    QCOMPARE(answerer.messages.size(), 1);
+    QVERIFY2(answerer.messages.first().contains(QStringLiteral("is missing beside the program")),
+             qPrintable(answerer.messages.first()));
+    QCOMPARE(answerer.titles, QStringList{"Help page"});
+    QVERIFY(writeFile(env.app + QStringLiteral("/help/") + page, "<html>help</html>"));
+    entry->trigger();
+    QCOMPARE(openedUrls(), QList<QUrl>{QUrl::fromLocalFile(env.app + QStringLiteral("/help/") + page)});
+    QCOMPARE(answerer.messages.size(), 1);
+}
+
+void TestShell::aboutNamesVersionLicenceAndQt()
+{
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    QVERIFY(!w.windowIcon().isNull());
+    auto *about = w.findChild<QAction *>(QStringLiteral("actionAbout"));
+    QVERIFY(about);
+    about->trigger();
+    QCOMPARE(answerer.titles, QStringList{"About Garbwright"});
+    const QString text = answerer.messages.value(0);
+    QVERIFY2(text.contains(QStringLiteral("Garbwright ") + QStringLiteral(GARBWRIGHT_VERSION)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Licence: ")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromLatin1(qVersion())), qPrintable(text));
+    // The About title goes with the About box alone.
+    w.findChild<QAction *>(QStringLiteral("actionHelpArmor"))->trigger();
+    QCOMPARE(answerer.titles.value(1), QStringLiteral("Help page"));
+}
+
+void TestShell::typeBoxShowsEveryNameWhole()
+{
+    // "Sword & Shield" and the other type names are not cut short.
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.show();
+    const WindowWidgets ui(&w);
+    ui.comboBoxType->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QComboBox *types = ui.comboBoxWeaponType;
+    int widest = 0;
+    for (int i = 0; i < types->count(); ++i)
+        widest = std::max(widest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QRect text = types->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types);
+    QVERIFY2(text.width() >= widest, qPrintable(QStringLiteral("%1 < %2").arg(text.width()).arg(widest)));
+}
+
+void TestShell::installedPanelSharesTheRoomByAHandle()
+{
+    // The installed looks share the window with the pages through a handle
+    // the player drags: below them on a screen narrower than 1800 pixels (the
+    // offscreen one), and neither side can be dragged away entirely.
+    TestEnv env;
+    env.setCompleteFolders();
+    ModalAnswerer answerer;
+    MainWindow w;
+    w.resize(1280, 1500); // taller than the pages: room to share
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *splitter = w.findChild<QSplitter *>(QStringLiteral("splitterInstalled"));
+    QVERIFY(splitter);
+    auto *panel = w.findChild<QGroupBox *>(QStringLiteral("groupBoxInstalled"));
+    QCOMPARE(splitter->indexOf(panel), 1);
+    QCOMPARE(splitter->indexOf(w.armorPage()->parentWidget()), 0);
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QVERIFY(!splitter->childrenCollapsible());
+    QCoreApplication::processEvents();
+    // The room the window has beyond the pages goes to the list.
+    QVERIFY2(panel->height() > 300, qPrintable(QString::number(panel->height())));
+    const int before = panel->height();
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({sizes.at(0) + 120, sizes.at(1) - 120});
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->height(), before - 120);
 }
 
 QTEST_MAIN(TestShell)

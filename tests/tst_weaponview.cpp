@@ -1,11 +1,19 @@
 // The weapon boxes, their previews, the heavy bowgun notice and the weapon
 // help text, driven through the widgets as a player would.
 #include "core/model.h"
+#include "gui/cards.h"
 #include "testenv.h"
 #include "widgets.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QCompleter>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDateTime>
@@ -16,6 +24,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -23,8 +32,8 @@
 namespace {
 
 const QString bowgunNoticeText =
-    QStringLiteral("Sorry heavy bow gun users this doesn't work.\n"
-                   "You can try the tool will swap all available models but you won't get result in game.");
+    QStringLiteral("Sorry, heavy bowgun looks don't work.\n"
+                   "You can still try: the tool swaps every model you choose, but the game does not show the result.");
 
 // The weapon types in the order of the weapon type box: the word that starts
 // the display names, the number of models and the part numbers.
@@ -186,20 +195,28 @@ bool sameColor(const QColor &shown, const QColor &expected)
            && std::abs(shown.green() - expected.green()) <= 12 && std::abs(shown.blue() - expected.blue()) <= 12;
 }
 
-// Checks one label against a colour name ("" = the label shows no picture).
-// Every label is 232 x 232 whatever it shows.
+// The background of a drawn weapon card, left of its silhouette.
+const QColor cardBackground(43, 52, 64);
+
+// Checks one label against a colour name ("card" = the drawn card of a
+// weapon without a picture). Every label is 232 x 232 whatever it shows,
+// and what it shows fits inside.
 QString labelMismatch(const QLabel *label, const QString &expected)
 {
     const QString name = label->objectName();
     if (label->minimumSize() != QSize(232, 232) || label->maximumSize() != QSize(232, 232))
         return name + QStringLiteral(": not fixed to 232 x 232");
-    if (expected.isEmpty()) {
-        return shownPixmap(label).isNull() ? QString() : name + QStringLiteral(": shows a picture, expected none");
+    const QPixmap shown = shownPixmap(label);
+    if (shown.width() > 228 || shown.height() > 228)
+        return name + QStringLiteral(": shows %1 x %2, more than its frame").arg(shown.width()).arg(shown.height());
+    if (expected == QLatin1String("card")) {
+        const QColor at = shown.isNull() ? QColor() : shown.toImage().pixelColor(shown.width() / 10, shown.height() / 2);
+        return at == cardBackground ? QString() : name + QStringLiteral(": shows no drawn card");
     }
-    const QColor shown = shownColor(label);
-    if (!sameColor(shown, QColor(expected)))
+    const QColor color = shownColor(label);
+    if (!sameColor(color, QColor(expected)))
         return name
-               + QStringLiteral(": shows %1, expected %2").arg(shown.isValid() ? shown.name() : "nothing", expected);
+               + QStringLiteral(": shows %1, expected %2").arg(color.isValid() ? color.name() : "nothing", expected);
     return QString();
 }
 
@@ -252,7 +269,14 @@ private Q_SLOTS:
     void refillResetsAndReloads();
     void anyBoxReloadsAllPreviews_data();
     void anyBoxReloadsAllPreviews();
-    void previewShownUnscaled();
+    void previewScaledWholeIntoItsFrame_data();
+    void previewScaledWholeIntoItsFrame();
+    void cardsTellWeaponsApart_data();
+    void cardsTellWeaponsApart();
+    void ownPictureIsKeptBesideTheProgram();
+    void boxesAreSearchedByAnyPartOfTheName();
+    void typeBoxDisabledWhileEveryTypeIsListed();
+    void armorModeKeepsTheWeaponChoice();
     void oneConnectionPerBoxAfterEveryRefill();
     void heavyBowgunNotice_data();
     void heavyBowgunNotice();
@@ -383,7 +407,8 @@ void TestWeaponView::refillResetsAndReloads_data()
     QTest::newRow("type change") << 0 << false << 3 << false << ChooseType << 1 << bow << bowColors;
     QTest::newRow("type change to a type without images")
         << 0 << false << 3 << false << ChooseType << 2
-        << QStringList{"Hammer 01", "Hammer 01", "Hammer Part 01", "Hammer Part 01"} << QStringList{"", "", "", ""};
+        << QStringList{"Hammer 01", "Hammer 01", "Hammer Part 01", "Hammer Part 01"}
+        << QStringList{"card", "card", "card", "card"};
     QTest::newRow("type change while advanced") << 0 << true << 3 << true << ChooseType << 5 << greatsword
                                                 << replacedColors;
     QTest::newRow("advanced checked") << 1 << false << 3 << false << ClickAdvanced << -1 << greatsword
@@ -466,20 +491,192 @@ void TestWeaponView::anyBoxReloadsAllPreviews()
         QCOMPARE(t.boxes().at(i)->currentIndex(), i == changed ? 1 : 0);
 }
 
-void TestWeaponView::previewShownUnscaled()
+void TestWeaponView::previewScaledWholeIntoItsFrame_data()
 {
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<int>("side"); // of the picture area
+    QTest::newRow("full page") << false << 228;
+    QTest::newRow("compact page") << true << 156;
+}
+
+void TestWeaponView::previewScaledWholeIntoItsFrame()
+{
+    // A wide picture, a small one and one of 640 x 480: each scaled to its
+    // frame whole, at either page size. A file that is no picture gets the card.
+    QFETCH(bool, compact);
+    QFETCH(int, side);
     Window t([](TestEnv &env) {
         writePreview(env.app + QStringLiteral("/weapons/bs_two001.jpg"), red, 300, 100);
         writePreview(env.app + QStringLiteral("/weapons/op_two001.jpg"), green, 20, 30);
-        // Not a picture: shows nothing, like a missing file.
+        writePreview(env.app + QStringLiteral("/weapons/bs_two002.jpg"), blue, 640, 480);
         writeFile(env.app + QStringLiteral("/weapons/op_two002.jpg"), "not a jpeg");
     });
+    t.weapons()->setCompact(compact);
     t.weaponMode();
-    QCOMPARE(shownPixmap(t.ui->labelMainWeaponPreview).size(), QSize(300, 100));
-    QCOMPARE(shownPixmap(t.ui->labelMainHiltPreview).size(), QSize(20, 30));
+    QCOMPARE(shownPixmap(t.ui->labelMainWeaponPreview).size(), QSize(side, side / 3));
+    QCOMPARE(shownPixmap(t.ui->labelMainHiltPreview).size(), QSize(side * 2 / 3, side));
+    t.ui->comboBoxTargetedWeapon->setCurrentIndex(1);
+    QCOMPARE(shownPixmap(t.ui->labelTargetWeaponPreview).size(), QSize(side, side * 3 / 4));
     t.ui->comboBoxTargetedHilt->setCurrentIndex(1);
-    CHECK_PREVIEWS(t, (QStringList{red.name(), red.name(), green.name(), QString()}));
+    const QPixmap card = shownPixmap(t.ui->labelTargetHiltPreview);
+    QCOMPARE(card.size(), QSize(side, side));
+    QCOMPARE(card.toImage().pixelColor(side / 10, side / 2), cardBackground);
+    if (!compact)
+        CHECK_PREVIEWS(t, (QStringList{red.name(), blue.name(), green.name(), "card"}));
     QCOMPARE(t.answerer->messages, QStringList());
+}
+
+void TestWeaponView::cardsTellWeaponsApart_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type = 0; type < 14; ++type)
+        QTest::newRow(qPrintable(types().at(type).word)) << type;
+}
+
+void TestWeaponView::cardsTellWeaponsApart()
+{
+    // Without pictures every weapon type has its own silhouette; two models of
+    // a type differ by their number and folder, a model and its part differ too.
+    QFETCH(int, type);
+    Window t;
+    t.weaponMode();
+    t.chooseType(type);
+    t.answerer->clear();
+    const auto shown = [](const QLabel *label) { return shownPixmap(label).toImage(); };
+    t.ui->comboBoxTargetedWeapon->setCurrentIndex(1);
+    const QImage first = shown(t.ui->labelMainWeaponPreview);
+    QVERIFY(!first.isNull());
+    QVERIFY(first != shown(t.ui->labelTargetWeaponPreview));
+    QVERIFY(first != shown(t.ui->labelMainHiltPreview));
+    const gw::WeaponEntry *entry = t.weapons()->modelChoice().desired;
+    QVERIFY(entry);
+    QCOMPARE(gw::weaponNumber(*entry), QStringLiteral("01"));
+    QVERIFY2(t.ui->labelMainWeaponPreview->toolTip().contains(entry->fileId),
+             qPrintable(t.ui->labelMainWeaponPreview->toolTip()));
+    // Another type's first model looks different.
+    const int other = (type + 1) % 14;
+    t.chooseType(other);
+    t.answerer->clear();
+    QVERIFY2(shown(t.ui->labelMainWeaponPreview) != first, "two types share a silhouette");
+}
+
+void TestWeaponView::ownPictureIsKeptBesideTheProgram()
+{
+    // A picture dropped on a preview is kept as <image name>.png in the
+    // weapons folder and shown from then on, for every box showing that weapon.
+    Window t;
+    t.weaponMode();
+    const QString source = t.env.root + QStringLiteral("/mine.png");
+    QVERIFY(writeImage(source, 400, 200, magenta));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(source)});
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.ui->labelMainWeaponPreview, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.ui->labelMainWeaponPreview, &drop);
+    const QString kept = t.env.app + QStringLiteral("/weapons/bs_two001.png");
+    QVERIFY(QFileInfo::exists(kept));
+    CHECK_PREVIEWS(t, (QStringList{magenta.name(), magenta.name(), "card", "card"}));
+    QCOMPARE(shownPixmap(t.ui->labelMainWeaponPreview).size(), QSize(228, 114));
+
+    // A file that is no picture is not taken; a folder that cannot be written is named.
+    QVERIFY(writeFile(t.env.root + QStringLiteral("/notes.txt"), "text"));
+    mime.setUrls({QUrl::fromLocalFile(t.env.root + QStringLiteral("/notes.txt"))});
+    QDragEnterEvent refused(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.ui->labelMainHiltPreview, &refused);
+    QVERIFY(!refused.isAccepted());
+    QVERIFY(QFile::remove(kept));
+    QVERIFY(QDir().rmdir(t.env.app + QStringLiteral("/weapons")));
+    QVERIFY(writeFile(t.env.app + QStringLiteral("/weapons"), "a file in the way"));
+    QVERIFY(!t.weapons()->useOwnPicture(t.ui->labelMainHiltPreview, source));
+    QCOMPARE(t.answerer->messages.size(), 1);
+    QVERIFY2(t.answerer->messages.first().contains(QStringLiteral("The picture was not kept.")),
+             qPrintable(t.answerer->messages.first()));
+    QCOMPARE(t.answerer->titles, QStringList{"Your picture"});
+}
+
+void TestWeaponView::boxesAreSearchedByAnyPartOfTheName()
+{
+    // Typing any part of a name, in any case, offers the entries holding it;
+    // choosing one sets the box. Every box is wide enough for its longest entry.
+    Window t;
+    t.weaponMode();
+    t.clickAdvanced();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(); // the layout takes the boxes' new widths
+    for (QComboBox *box : t.boxes()) {
+        QVERIFY(box->isEditable());
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        QVERIFY2(box->lineEdit()->width() >= widest,
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(box->objectName()).arg(box->lineEdit()->width()).arg(widest)));
+    }
+    QComboBox *box = t.ui->comboBoxTargetedHilt;
+    box->setFocus();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("blade part 0"));
+    QCompleter *completer = box->completer();
+    QStringList offered;
+    for (int i = 0; i < completer->completionCount(); ++i) {
+        completer->setCurrentRow(i);
+        offered << completer->currentCompletion();
+    }
+    QVERIFY(!offered.isEmpty());
+    for (const QString &name : offered)
+        QVERIFY2(name.contains(QStringLiteral("Blade Part 0")), qPrintable(name));
+    QVERIFY(offered.contains(QStringLiteral("Charge Blade Part 03")));
+    QVERIFY(offered.contains(QStringLiteral("Dual Blades Part 03")) || offered.contains(QStringLiteral("Charge Blade Part 01")));
+    // Text naming an entry chooses it when the box is left; other text goes back.
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("Charge Blade Part 03"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(t.weapons()->partChoice().target->name, QStringLiteral("Charge Blade Part 03"));
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("no such part"));
+    Q_EMIT box->lineEdit()->editingFinished();
+    QCOMPARE(box->currentText(), QStringLiteral("Charge Blade Part 03"));
+    QCOMPARE(t.weapons()->partChoice().target->name, QStringLiteral("Charge Blade Part 03"));
+}
+
+void TestWeaponView::typeBoxDisabledWhileEveryTypeIsListed()
+{
+    Window t;
+    t.weaponMode();
+    QVERIFY(t.ui->comboBoxWeaponType->isEnabled());
+    t.clickAdvanced();
+    QVERIFY(!t.ui->comboBoxWeaponType->isEnabled());
+    t.armorMode();
+    t.weaponMode();
+    QVERIFY(!t.ui->comboBoxWeaponType->isEnabled());
+    t.clickAdvanced();
+    QVERIFY(t.ui->comboBoxWeaponType->isEnabled());
+}
+
+void TestWeaponView::armorModeKeepsTheWeaponChoice()
+{
+    // With the heavy bowgun chosen, a new extracted folder picked in the
+    // armor view shows no notice and leaves the weapon boxes as they were.
+    Window t;
+    t.weaponMode();
+    t.chooseType(4);
+    QCOMPARE(t.answerer->takeMessages(), QStringList{bowgunNoticeText});
+    for (QComboBox *box : t.boxes())
+        box->setCurrentIndex(2);
+    t.armorMode();
+    const QString other = t.env.root + QStringLiteral("/other extracted");
+    QVERIFY(QDir().mkpath(other + QStringLiteral("/pl")));
+    QVERIFY(QDir().mkpath(other + QStringLiteral("/wp")));
+    t.answerer->folderAnswers << other;
+    t.ui->toolButtonExtracted->click();
+    QCOMPARE(t.answerer->messages, QStringList());
+    t.weaponMode();
+    QCOMPARE(t.answerer->messages, QStringList());
+    QCOMPARE(t.ui->comboBoxWeaponType->currentIndex(), 4);
+    for (const QComboBox *box : t.boxes())
+        QCOMPARE(box->currentIndex(), 2);
 }
 
 void TestWeaponView::oneConnectionPerBoxAfterEveryRefill()
@@ -501,10 +698,10 @@ void TestWeaponView::oneConnectionPerBoxAfterEveryRefill()
     t.armorMode();
     t.weaponMode();
     QCOMPARE(connections(), one);
-    // Refilled on the second entry too.
+    // On the second entry the boxes keep what was chosen in them.
     QCOMPARE(t.ui->comboBoxSelectedWeapon->count(), 14);
     for (const QComboBox *box : t.boxes())
-        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(box->currentIndex(), 3);
 
     t.chooseType(1);
     QCOMPARE(connections(), one);
@@ -518,19 +715,20 @@ void TestWeaponView::oneConnectionPerBoxAfterEveryRefill()
     // The one connection still works: a box change reloads the previews.
     QVERIFY(writePreview(t.previewPath("bs_bow001"), orange));
     t.ui->comboBoxSelectedHilt->setCurrentIndex(1);
-    CHECK_PREVIEWS(t, (QStringList{orange.name(), orange.name(), QString(), magenta.name()}));
+    CHECK_PREVIEWS(t, (QStringList{orange.name(), orange.name(), "card", magenta.name()}));
 }
 
 void TestWeaponView::heavyBowgunNotice_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("modelsWhenShown"); // items of the desired weapon box when the notice shows
+    QTest::addColumn<int>("modelsWhenShown"); // items of the desired weapon box when the notice shows; -1: none shows
     QTest::addColumn<int>("partsWhenShown");
 
+    // Only choosing the type brings the notice, not the other ways to the same boxes.
     QTest::newRow("choosing the type") << "choose" << 10 << 11;
-    QTest::newRow("advanced checked while chosen") << "check" << 168 << 162;
-    QTest::newRow("advanced unchecked while chosen") << "uncheck" << 10 << 11;
-    QTest::newRow("entering weapons mode while chosen") << "enter" << 10 << 11;
+    QTest::newRow("advanced checked while chosen") << "check" << -1 << -1;
+    QTest::newRow("advanced unchecked while chosen") << "uncheck" << -1 << -1;
+    QTest::newRow("entering weapons mode while chosen") << "enter" << -1 << -1;
 }
 
 void TestWeaponView::heavyBowgunNotice()
@@ -566,7 +764,12 @@ void TestWeaponView::heavyBowgunNotice()
     }
 
     QCOMPARE(t.ui->comboBoxWeaponType->currentText(), QStringLiteral("Heavy Bowgun"));
+    if (modelsWhenShown < 0) {
+        QCOMPARE(t.answerer->messages, QStringList());
+        return;
+    }
     QCOMPARE(t.answerer->messages, QStringList{bowgunNoticeText});
+    QCOMPARE(t.answerer->titles, QStringList{"Heavy bowgun"});
     // The boxes are filled before the notice shows.
     QCOMPARE(seenModels, (QList<int>{modelsWhenShown, modelsWhenShown}));
     QCOMPARE(seenParts, (QList<int>{partsWhenShown, partsWhenShown}));

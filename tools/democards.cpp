@@ -1,10 +1,9 @@
-// Draws preview cards for the looks found in an extracted folder, so that a
-// demo built on synthetic data shows something in every preview.
+// Draws preview cards for the armor looks found in an extracted folder, so
+// that a demo built on synthetic data shows something in every armor preview.
 // Usage: democards <application folder> <extracted folder>
 #include "core/armortable.h"
 #include "core/model.h"
 #include "core/naming.h"
-#include "core/weapontable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +48,6 @@ int main(int argc, char *argv[])
     const QString appFolder = QString::fromLocal8Bit(argv[1]);
     const QString extracted = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(appFolder + QStringLiteral("/armors"));
-    QDir().mkpath(appFolder + QStringLiteral("/weapons"));
     int written = 0;
 
     const gw::BuiltinArmor *rows = gw::builtinArmors();
@@ -73,13 +71,8 @@ int main(int argc, char *argv[])
         }
     }
 
-    for (const gw::WeaponSpec &w : gw::builtinWeapons()) {
-        if (!QFileInfo::exists(extracted + QStringLiteral("/wp") + w.folder))
-            continue;
-        card(QString::fromUtf8(w.name), w.fileId, 232, 232, w.type * 25 + (w.part ? 180 : 0))
-            .save(appFolder + QStringLiteral("/weapons/") + w.imageName + QStringLiteral(".jpg"), "JPG");
-        ++written;
-    }
+    // Weapons get no pictures: the program draws a card for each (its type's
+    // silhouette, its number and model folder), which the demo shows.
     QTextStream(stdout) << "wrote " << written << " preview cards\n";
     return 0;
 }

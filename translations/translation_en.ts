@@ -105,11 +105,18 @@
     </message>
     <message>
         <location line="+33"/>
+        <location line="+245"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-218"/>
+        <location filename="../build/lupdate-forms/setupdialog.ui" line="+22"/>
+        <location filename="../gui/mainwindow.cpp" line="+616"/>
+        <location line="+99"/>
+        <location line="+19"/>
+        <location line="+6"/>
+        <location line="+4"/>
         <source>Monster Hunter World folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -121,6 +128,9 @@
     </message>
     <message>
         <location line="-46"/>
+        <location filename="../build/lupdate-forms/setupdialog.ui" line="+36"/>
+        <location filename="../gui/mainwindow.cpp" line="-52"/>
+        <location line="+61"/>
         <source>Extracted chunk folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -160,62 +170,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+26"/>
+        <location filename="../gui/mainwindow.cpp" line="+750"/>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+531"/>
+        <location line="+20"/>
+        <source>Set up folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Armor transmog (help page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Weapon transmog (help page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Armor mods (help page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Extracting the game&apos;s data (help page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../gui/mainwindow.cpp" line="-25"/>
+        <source>About Garbwright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../gui/mainwindow.cpp" line="-879"/>
+        <location filename="../gui/setupdialog.cpp" line="+212"/>
         <source>Select MHW Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../gui/setupdialog.cpp" line="+18"/>
         <source>Select Extracted weapons and armors folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>Please select your monster hunter world setup location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>(the folder where is MonsterHunterWorld.exe located)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>it&apos;s C:\Program Files (x86)\Steam\steamapps\common\Monster Hunter World if you didn&apos;t change it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>look on the nexus mod page for a tutorial on how to do that</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>If you want to transmog armors you need to extract the armors chunk from your game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>If you want to transmog weapons you need to extract the weapons folder from your game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>It looks like your selected chunk folder is empty or it doesn&apos;t contain the weapons and armors files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>In order for the tool to work you need to extract the armors and weapons chunk folder from your game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+90"/>
         <source>The game folder is not set, so Garbwright does not know where to put or remove files.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,84 +229,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>The game folder &quot;%1&quot; does not exist. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-10"/>
         <source>Choose the Monster Hunter World folder again with the &quot;...&quot; button under &quot;Monster Hunter World folder&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-133"/>
-        <location line="+136"/>
+        <location line="-120"/>
+        <location line="+124"/>
+        <location filename="../gui/setupdialog.cpp" line="-86"/>
         <source>&quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+140"/>
+        <location line="-120"/>
+        <location line="+130"/>
         <source>Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-128"/>
         <source>Choose the folder that holds %1 (the game&apos;s own folder, not nativePC inside it).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Garbwright found Monster Hunter World in %1 and will install looks there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>To use another folder, press the &quot;...&quot; button under &quot;Monster Hunter World folder&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>With Steam it is the folder &quot;steamapps/common/Monster Hunter World&quot; in your Steam library.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>The stored game folder &quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Garbwright installs nothing until the Monster Hunter World folder is chosen: choose the folder holding %1 in the next window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Now choose your extracted chunk folder: the folder into which you extracted the game&apos;s pl (armor) and wp (weapon) folders from its chunk files, side by side. Garbwright copies the looks from there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>How to extract them</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>put the PL and WP folders in the same folder next to each other</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Your chunk folder contains only weapon files so you won&apos;t be able to transmog armors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Your chunk folder contains only armor files so you won&apos;t be able to transmog weapons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+137"/>
         <source>The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,53 +441,154 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>First things first you need to select the target armor either by choosing a full set on target box or each piece of armor you want the skin to be replace on the right side</source>
+        <location line="+21"/>
+        <source>1) First choose the armor you wear: a whole set in the Target box, or each piece in the boxes on the right (Transmog Preview).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>If you want to replace the skin of an Alpha or Beta armor part and it doesn&apos;t have the Alpha or Beta version on the targeted list, just use the normal low rank version for example: </source>
+        <location line="+4"/>
+        <source>Samurai layered armor makes this easier: if you have it, choose it as the target.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The same apply for the armors that doesn&apos;t have Alpha and Beta for example replacing Jagras skin will replace all the Low rank and High rank Jagras armors.</source>
+        <location line="+2"/>
+        <source>If you don&apos;t have it, choose every piece you wear in the boxes on the right (Transmog Preview).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If the piece you wear is an Alpha or Beta piece and that version is not in the target list, choose the low rank version. For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>My character wears the Odogaron Alpha helm and I want it to look like the Nergigante Beta helm. I choose Odogaron as the target: the look goes on both the low rank Odogaron helm and the Odogaron Alpha helm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>To see the change you need to unequip and equip the targeted armor.</source>
+        <source>The same goes for armors without Alpha and Beta versions: a look put on Jagras goes on all the low rank and high rank Jagras armors.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>The help page %1 is missing beside the program. Unpack Garbwright again to get it back.</source>
+        <location line="+4"/>
+        <source>2) Choose a look in the list on the left and apply the pieces you want. You can combine pieces of different armors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>3) When the Transmog Preview shows every piece you want, press Transmog, and you are done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To see the change in the game, unequip the armor and equip it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you tick Swap gender, the look is installed for the other gender.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Armor transmog help page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Armor transmog without the samurai layered armor (web page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your mods list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How to add armor mods is explained on the help page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Armor mods help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Heavy bowgun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sorry, heavy bowgun looks don&apos;t work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can still try: the tool swaps every model you choose, but the game does not show the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The picture was not kept. Check that the folder beside Garbwright can be written to, or choose another picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Armor and weapon transmog for Monster Hunter World.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Built with Qt %1, running with Qt %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The language is now %1. Restart Garbwright for the change to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I am looking for translators who would like to help translate the tool, armor names included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you would like to help, please contact me through the tool&apos;s page on Nexus Mods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>The help page %1 is missing beside the program. Unpack Garbwright again to get it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Could not open %1. Open it in your web browser yourself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Current Language changed to %1 restart the application to take effect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Am looking for translators that are willing to help translate the tool including all the armors names</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>If you are willing to help please contact me on the nexus mod page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1032"/>
-        <location line="+144"/>
+        <location line="-1059"/>
+        <location line="+198"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3236,17 +3292,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+863"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Looks like your mods list is empty.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;In order to install mods follow &lt;/span&gt;&lt;a href=&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&quot;&gt;&lt;span style=&quot; font-size:10pt; text-decoration: underline; color:#0000ff;&quot;&gt;This Video&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../gui/armorpage.cpp" line="+160"/>
+        <location filename="../gui/armorpage.cpp" line="+193"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3256,8 +3302,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Whole set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This look has no %1 piece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>no look chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No look chosen: the %1 you wear stays as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3286,7 +3347,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-392"/>
+        <location filename="../gui/mainwindow.cpp" line="+466"/>
         <source>No look is chosen yet, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3323,6 +3384,7 @@
     <message>
         <location line="+75"/>
         <location line="+148"/>
+        <location filename="../gui/setupdialog.cpp" line="-76"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3332,7 +3394,53 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-541"/>
+        <location filename="../gui/setupdialog.cpp" line="+104"/>
+        <source>This is the %1 folder; use the folder above?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Put the pl and wp folders side by side in one folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The help page &quot;Extracting the game&apos;s data&quot; in the Help menu explains how.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your extracted chunk folder holds only weapon files, so you can&apos;t transmog armor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To transmog armor, extract the armor data (pl) from the game too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your extracted chunk folder holds only armor files, so you can&apos;t transmog weapons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To transmog weapons, extract the weapon data (wp) from the game too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your extracted chunk folder is empty, or it holds neither the armor (pl) nor the weapon (wp) files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For Garbwright to work, extract the armor and weapon data from the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+475"/>
         <source>The other chosen pieces were installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3358,46 +3466,6 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>I recommend using setting target to Samurai Layered Armor it make life easier if you have it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>If you don&apos;t have it then you need to select all what you are wearing on the right side(Transmog Preview).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>My character wear Odogaron Alpha helmet I want to replace it with Nergigante Beta helmet skin, in targeted armor select Odogaron, the skin will be applied to both Odogaron Low Rank and Odogaron Alpha armor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>2)Chose the armor on left and pick any piece you want you can combine different armors parts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3)Once you have all the parts you want on the transmog preview hit Transmog and you done!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Tutorial using the samurai layered armor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Tutorial without using samurai layered armor set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>If you tick the gender swap checkbox the transmog will apply to the opposite gender.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../core/fileops.cpp" line="+101"/>
@@ -5151,7 +5219,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-163"/>
+        <location filename="../gui/mainwindow.cpp" line="-121"/>
         <source>Choose the weapon type, then the look you want on the left and the weapon you carry on the right, and press the button again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5178,16 +5246,6 @@
     <message>
         <location line="+7"/>
         <source>The folder %1 holds no files, so nothing was installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+135"/>
-        <source>Sorry heavy bow gun users this doesn&apos;t work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>You can try the tool will swap all available models but you won&apos;t get result in game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5241,7 +5299,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../build/lupdate-forms/armorpage.ui" line="+59"/>
+        <location filename="../build/lupdate-forms/armorpage.ui" line="+75"/>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5261,18 +5319,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
-        <source>Apply Arm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+134"/>
         <source>Apply Body</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Apply Leg</source>
+        <location line="-341"/>
+        <source>Search looks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+325"/>
+        <source>Apply Arms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Apply Legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5331,33 +5394,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../build/lupdate-forms/weaponpage.ui" line="+274"/>
+        <location line="+43"/>
+        <location filename="../build/lupdate-forms/weaponpage.ui" line="+297"/>
         <source>Delete All Applied Transmog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Using armor transmog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#0000ff;&quot;&gt;Nexus tool webpage&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <location line="+46"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Garbwright on Nexus Mods&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+23"/>
-        <source>Translated by :</source>
+        <source>Translated by:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../gui/mainwindow.ui" line="-40"/>
+        <location filename="../build/lupdate-forms/armorpage.ui" line="-51"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../build/lupdate-forms/armorpage.ui" line="+21"/>
+        <source>Using armor transmog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>Transmog Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5371,8 +5435,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../build/lupdate-forms/weaponpage.ui" line="-219"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Desired Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The skin you want)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <location filename="../build/lupdate-forms/weaponpage.ui" line="-242"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Desired Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(the look you want)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5387,27 +5451,169 @@
     </message>
     <message>
         <location line="+21"/>
-        <source>How To use</source>
+        <source>How to use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>Advanced weapon swapping(beta)</source>
+        <location line="+7"/>
+        <source>Every weapon type at once (beta)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+147"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600;&quot;&gt;How to use:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Choose the weapon type first after start looking in your game at the weapon you want to change appearance and memorise its appearance.&lt;/p&gt;&lt;p&gt;Then on the right side(Target weapon appearance) you need to chose an appearance identical to the weapon you want to change in the game, &lt;/p&gt;&lt;p&gt;it doesn&apos;t have to be 100% identical it&apos;s ok if there is difference in colors or a bit difference in the looks.&lt;/p&gt;&lt;p&gt;Once you have found the weapon chose the weapon appearance you want to apply to that weapon on the left side(Desired Weapon Appearance).&lt;/p&gt;&lt;p&gt;Hit Transmog Weapon go to the game equip and unequip your weapon and you are done.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Tutorial video&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <location line="+70"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Target Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(the weapon you carry, whose look is replaced)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-114"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:14pt; font-weight:600;&quot;&gt;Target Weapon Appearance&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(The weapon appearance you want to replace)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <location line="+114"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600;&quot;&gt;How to use:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;1. Choose the weapon type. In the game, look at the weapon whose look you want to change and remember how it looks.&lt;/p&gt;&lt;p&gt;2. On the right (Target Weapon Appearance), choose the look that matches that weapon. It does not have to match exactly: other colours or small differences are fine.&lt;/p&gt;&lt;p&gt;3. On the left (Desired Weapon Appearance), choose the look you want that weapon to have.&lt;/p&gt;&lt;p&gt;4. Press Transmog Weapon. In the game, unequip the weapon and equip it again, and you are done.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Weapon transmog help page&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/weaponpage.cpp" line="+72"/>
+        <location filename="../gui/weaponpage.cpp" line="+119"/>
         <source>Not in your extracted data: %1 is missing. Extract the weapon chunk that holds it to use this look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../build/lupdate-forms/setupdialog.ui" line="-52"/>
+        <source>Set up Garbwright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Garbwright needs two folders: the Monster Hunter World folder, where it installs the looks, and your extracted chunk folder, from which it copies them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+36"/>
+        <source>Not chosen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <location line="+36"/>
+        <source>Choose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Use the folder above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../gui/cards.cpp" line="+272"/>
+        <source>Part %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1 could not be read as a picture (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The picture could not be saved as %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../gui/controls.cpp" line="+87"/>
+        <source>Drop a picture here, or right-click, to use your own picture for this look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Use your own picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Choose a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pictures (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../gui/setupdialog.cpp" line="-106"/>
+        <source>Set up later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>How to extract the game&apos;s data (help page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Found through Steam: it holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checked: it holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not chosen yet. Choose the folder that holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Missing: this folder does not exist. Choose the folder that holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This folder does not hold %1, so nothing is installed there. Choose the folder that holds it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not chosen yet. Choose the folder into which you extracted the game&apos;s pl (armor) and wp (weapon) folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Missing: this folder does not exist. Choose your extracted chunk folder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Checked: it holds the pl (armor) and wp (weapon) folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds only the wp (weapon) folder, so armors cannot be transmogged. Extract the pl (armor) folder beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It holds only the pl (armor) folder, so weapons cannot be transmogged. Extract the wp (weapon) folder beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It holds neither the pl (armor) nor the wp (weapon) folder. Choose the folder into which you extracted them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

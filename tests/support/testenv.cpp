@@ -1,6 +1,7 @@
 #include "testenv.h"
 
 #include "gui/mainwindow.h"
+#include "gui/setupdialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
 // The window never reads the real home folder for Steam nor opens a browser
@@ -92,6 +95,49 @@ void ModalAnswerer::poll()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    if (auto *setup = qobject_cast<SetupDialog *>(modal)) {
+        // One step at a time, run after this poll returns: a step may open a
+        // folder dialog, which a later poll answers.
+        if (setup->property("gwStepRunning").toBool())
+            return;
+        const auto state = [setup] {
+            return QStringLiteral("setup: ") + setup->gameState() + QStringLiteral(" | ") + setup->extractedState();
+        };
+        if (!setup->property("gwSeen").toBool()) {
+            setup->setProperty("gwSeen", true);
+            events << state();
+        }
+        const QString step = setupSteps.isEmpty() ? QStringLiteral("later") : setupSteps.takeFirst();
+        setup->setProperty("gwStepRunning", true);
+        QTimer::singleShot(0, setup, [this, setup, step, state] {
+            const auto press = [setup](const char *name) {
+                if (auto *button = setup->findChild<QPushButton *>(QLatin1String(name)))
+                    button->click();
+            };
+            if (step == QLatin1String("game"))
+                press("pushButtonPickGame");
+            else if (step == QLatin1String("extracted"))
+                press("pushButtonPickExtracted");
+            else if (step == QLatin1String("parent"))
+                press("pushButtonUseParent");
+            else if (step == QLatin1String("link")) {
+                if (auto *label = setup->findChild<QLabel *>(QStringLiteral("labelExtractingHelp"))) {
+                    const QString text = label->text();
+                    const int from = text.indexOf(QStringLiteral("href=\"")) + 6;
+                    Q_EMIT label->linkActivated(text.mid(from, text.indexOf(QLatin1Char('"'), from) - from));
+                }
+            } else if (step == QLatin1String("done"))
+                setup->doneButton()->click();
+            else
+                setup->setUpLaterButton()->click();
+            setup->setProperty("gwStepRunning", false);
+            if (setup->isVisible())
+                events << state();
+            else
+                events << QStringLiteral("setup closed: ") + step;
+        });
+        return;
+    }
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         if (box->standardButtons() == (QMessageBox::Yes | QMessageBox::No)) {
             questions << box->text();

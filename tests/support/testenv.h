@@ -37,6 +37,13 @@ public:
     QStringList dialogFolders; // the folder each folder dialog opened at
     QStringList events;        // both, as "message: ..." and "dialog: ...", in order
     QStringList folderAnswers; // answers for the next folder dialogs
+    // What to do in the setup dialog, one step at a time: "game" and
+    // "extracted" press a picker (answered from folderAnswers), "parent"
+    // takes the folder above, "link" activates the help link, "done" and
+    // "later" close it. With no step left it is closed with "Set up later".
+    // Each time the dialog is seen, and after each step, events get
+    // "setup: <game state> | <extracted state>".
+    QStringList setupSteps;
 
     void clear();
     QStringList takeMessages();

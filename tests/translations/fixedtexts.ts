@@ -12,7 +12,7 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>Not everything works please report any issues found here!</source>
+        <source>Some of this is beta: not everything works yet.</source>
         <translation>Nicht alles</translation>
     </message>
     <message>
