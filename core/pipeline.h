@@ -80,10 +80,11 @@ struct InstalledLook
 };
 
 // Reads the record (nothing is changed) and lists the installed looks, sorted
-// by target, an armor's pieces in the order the player sees them. Files installed by versions that did not record their look are
-// grouped by the piece or model folder they are in. Which files the player
-// changed is found by reading every installed file; without `checkChanges`
-// that is left out and `changedFiles` stays empty.
+// by target, an armor's pieces in the order the player sees them. Files
+// installed by versions that did not record their look are grouped by the
+// piece or model folder they are in. Which files the player changed is found
+// by reading every installed file; without `checkChanges` that is left out
+// and `changedFiles` stays empty.
 QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, bool checkChanges = true);
 
 // How many of the `installed` files (relative to nativePC) have the player's

@@ -434,7 +434,8 @@ QList<InstalledLook> installedLooks(const QString &nativePc, Result &result, boo
     const auto key = [](const InstalledLook &look) {
         const layout::Target target = layout::parseTarget(look.target);
         if (target.kind == layout::Target::Kind::ArmorPiece)
-            return qMakePair(layout::armorModel(target.female, target.modelFolder), layout::shownPosition(target.piece));
+            return qMakePair(layout::armorModel(target.female, target.modelFolder),
+                             layout::shownPosition(target.piece));
         return qMakePair(look.target, 0);
     };
     std::stable_sort(list.begin(), list.end(),

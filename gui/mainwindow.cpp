@@ -113,9 +113,9 @@ const QScreen *screenFor(const QWidget *window)
 // screen `screenWidth` wide: unwrapped while that is at most half the screen
 // (and 500 pixels), else that width, the text wrapped at spaces (and within
 // words too long for a line: the box's text is selectable, which wraps so).
-int boxTextWidth(const QString &text, const QFontMetrics &metrics, int screenWidth)
+int boxTextWidth(const QString &text, const QFontMetrics &metrics, int screenWidth, int iconRoom = 0)
 {
-    constexpr int beside = 43; // the box's margins and the empty icon's column
+    const int beside = 43 + iconRoom; // the box's margins and the icon's column
     const int softLimit = std::min(screenWidth / 2, 500);
     int widestLine = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
@@ -196,12 +196,18 @@ void setBoxText(QMessageBox &box, const QWidget *window, const QString &text, co
                        + 2 * std::max(6, style->pixelMetric(QStyle::PM_LayoutVerticalSpacing))
                        + (buttons ? buttons->sizeHint().height() : 40) + 8;
     const int detailsArea = 120;
+    // A box with an icon has that much less room beside it for the text.
+    const int iconRoom = box.icon() == QMessageBox::NoIcon
+        ? 0
+        : box.iconPixmap().width() / std::max(1.0, box.iconPixmap().devicePixelRatio())
+              + std::max(6, style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     const auto fit = [&](bool withDetails) {
         const int room = available.height() - around - (withDetails ? detailsArea : 0);
-        gw::FittedText fitted = gw::fitToHeight(text, metrics, boxTextWidth(text, metrics, available.width()), room);
+        gw::FittedText fitted = gw::fitToHeight(text, metrics, boxTextWidth(text, metrics, available.width(), iconRoom),
+                                                    room);
         // What is left may make a narrower box, with more wrapped lines.
         for (int i = 0; i < 3 && fitted.cut; ++i) {
-            const int width = boxTextWidth(fitted.text, metrics, available.width());
+            const int width = boxTextWidth(fitted.text, metrics, available.width(), iconRoom);
             if (!gw::fitToHeight(fitted.text, metrics, width, room).cut)
                 break;
             fitted = gw::fitToHeight(text, metrics, width, room);
@@ -546,11 +552,12 @@ void MainWindow::modeChanged(int mode)
     }
 }
 
-bool MainWindow::ask(const QString &text)
+bool MainWindow::ask(const QString &text, const QString &title)
 {
     if (closing)
         return false;
-    QMessageBox box(QMessageBox::Question, tr("Information"), text, QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? tr("Please confirm") : title, text,
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (auto *buttons = box.findChild<QDialogButtonBox *>())
         buttons->setMinimumWidth(titleRoom(box));
@@ -712,7 +719,8 @@ QString MainWindow::gameFolderForChange(Change change)
         return folder;
     // What Garbwright once installed into a folder without the game can still
     // be taken out: a removal goes by the record there and makes no folder.
-    if (state == gw::GameFolderState::Ok && change == Change::Removal && gw::hasInstallRecord(gw::nativePcFolder(folder)))
+    if (state == gw::GameFolderState::Ok && change == Change::Removal
+        && gw::hasInstallRecord(gw::nativePcFolder(folder)))
         return folder;
     const QString again = tr("Choose the Monster Hunter World folder again with the \"...\" button under \"Monster "
                              "Hunter World folder\".");
@@ -984,7 +992,8 @@ void MainWindow::removeSelected()
     const QString target = item->data(0, Qt::UserRole).toString();
     const QString look = item->text(2);
     const QString worn = item->text(0);
-    if (!ask(tr("Remove the look %1 from %2? Your own files it kept aside are put back.").arg(look, worn)))
+    if (!ask(tr("Remove the look %1 from %2? Your own files it kept aside are put back.").arg(look, worn),
+             tr("Remove look")))
         return;
     const QString game = gameFolderForChange(Change::Removal);
     if (game.isEmpty())
@@ -1119,8 +1128,8 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
     }
 
     if (failures.isEmpty() && partly.isEmpty()) {
-        showMessage(installSummary(pieceLines, written, keptAside, outcome.result.keptCopies, nativePc), Qt::PlainText,
-                    fileList(written));
+        tell(tr("Armor transmog"), QMessageBox::Information,
+             installSummary(pieceLines, written, keptAside, outcome.result.keptCopies, nativePc), fileList(written));
         return;
     }
     QString text = tr("Not every piece could be transmogged:");
@@ -1136,7 +1145,7 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
         text += gap + keptCopiesText(outcome.result.keptCopies);
     if (!written.isEmpty())
         details << fileList(written);
-    showMessage(text, Qt::PlainText, details.join(gap));
+    tell(tr("Armor transmog"), QMessageBox::Warning, text, details.join(gap));
 }
 
 void MainWindow::showCancelled(const gw::JobOutcome &outcome)
@@ -1171,7 +1180,7 @@ void MainWindow::showCancelled(const gw::JobOutcome &outcome)
     }
     if (!undo.keptCopies.isEmpty())
         text += gap + keptCopiesText(undo.keptCopies);
-    showMessage(text, Qt::PlainText, summary.details);
+    tell(tr("Install cancelled"), undo.ok() ? QMessageBox::Information : QMessageBox::Warning, text, summary.details);
 }
 
 QString MainWindow::installSummary(const QStringList &lines, const QStringList &written, int kept,
@@ -1221,8 +1230,9 @@ void MainWindow::transmogWeapon(bool part)
 {
     const std::optional<gw::WeaponRequest> request = weaponPage()->request(part);
     if (!request) {
-        showMessage(tr("Choose the weapon type, then the look you want on the left and the weapon you carry on "
-                       "the right, and press the button again."));
+        tell(tr("Weapon transmog"), QMessageBox::Information,
+             tr("Choose the weapon type, then the look you want on the left and the weapon you carry on the right, "
+                "and press the button again."));
         return;
     }
     const QString game = gameFolderForChange();
@@ -1254,16 +1264,18 @@ void MainWindow::transmogWeapon(bool part)
         return;
     switch (look.state) {
     case gw::LookOutcome::State::SameItem:
-        showMessage(tr("\"%1\" is the very weapon you carry, so there is nothing to install over it. Choose another "
-                       "look on the left.")
-                        .arg(desired));
+        tell(tr("Weapon transmog"), QMessageBox::Information,
+             tr("\"%1\" is the very weapon you carry, so there is nothing to install over it. Choose another look "
+                "on the left.")
+                 .arg(desired));
         return;
     case gw::LookOutcome::State::Missing:
-        showMessage(tr("\"%1\" (%2) is missing from the extracted data: %3 was not found.")
-                        .arg(desired, request->look.fileId, look.source)
-                    + gap
-                    + tr("Extract the weapon chunk that holds it into your extracted chunk folder, or choose "
-                         "another look. Nothing was installed."));
+        tell(tr("Weapon transmog"), QMessageBox::Warning,
+             tr("\"%1\" (%2) is missing from the extracted data: %3 was not found.")
+                     .arg(desired, request->look.fileId, look.source)
+                 + gap
+                 + tr("Extract the weapon chunk that holds it into your extracted chunk folder, or choose another "
+                      "look. Nothing was installed."));
         return;
     case gw::LookOutcome::State::Cancelled:
         showCancelled(outcome);
@@ -1280,7 +1292,7 @@ void MainWindow::transmogWeapon(bool part)
         if (!summary.details.isEmpty())
             details << summary.details;
         details << fileList(result.installedFiles);
-        showMessage(text, Qt::PlainText, details.join(gap));
+        tell(tr("Weapon transmog"), QMessageBox::Warning, text, details.join(gap));
         return;
     }
     case gw::LookOutcome::State::Failed: {
@@ -1291,7 +1303,7 @@ void MainWindow::transmogWeapon(bool part)
             text += gap
                     + tr("Nothing was installed: two files of the model would end up with the same name. Check the "
                          "model's folder in your extracted chunk folder.");
-        showMessage(text, Qt::PlainText, summary.details);
+        tell(tr("Weapon transmog"), QMessageBox::Warning, text, summary.details);
         return;
     }
     case gw::LookOutcome::State::NoWorn:
@@ -1312,7 +1324,9 @@ void MainWindow::transmogWeapon(bool part)
                 + tr("\"%1\" has no companion model, so these files of \"%2\" were left out:").arg(target, desired)
                 + QLatin1Char('\n') + gw::shortList(nativePaths(leftOut));
     }
-    showMessage(text, Qt::PlainText, result.installedFiles.isEmpty() ? QString() : fileList(result.installedFiles));
+    tell(tr("Weapon transmog"),
+         look.state == gw::LookOutcome::State::Empty ? QMessageBox::Warning : QMessageBox::Information, text,
+         result.installedFiles.isEmpty() ? QString() : fileList(result.installedFiles));
 }
 
 
@@ -1349,7 +1363,7 @@ void MainWindow::showRemoval(const gw::Result &result, const QString &folder, co
                      nullptr, result.foreignFilesLeft)
                       .arg(folder);
     }
-    showMessage(text, Qt::PlainText, summary.details);
+    tell(tr("Removal"), result.ok() ? QMessageBox::Information : QMessageBox::Warning, text, summary.details);
 }
 
 void MainWindow::removeApplied(const QString &topFolder)
@@ -1383,8 +1397,9 @@ void MainWindow::removeApplied(const QString &topFolder)
         else
             text = others == 1
                 ? tr("No armor looks are installed; 1 weapon look is, switch to Weapons to remove it.")
-                : tr("No armor looks are installed; %1 weapon looks are, switch to Weapons to remove them.").arg(others);
-        showMessage(text);
+                : tr("No armor looks are installed; %1 weapon looks are, switch to Weapons to remove them.")
+                      .arg(others);
+        tell(tr("Removal"), QMessageBox::Information, text);
         return;
     }
     const QString question = weapons
@@ -1518,7 +1533,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     if (currentJob->canCancel()) {
         if (!ask(tr("An install is under way. Cancel it and close Garbwright? What it wrote so far is taken out "
-                    "again.")))
+                    "again."),
+                 tr("Install under way")))
             return;
         currentJob->cancel();
     }
@@ -1645,7 +1661,7 @@ void MainWindow::showAbout()
     messageBox.setWindowTitle(title);
 }
 
-void MainWindow::tell(const QString &title, QMessageBox::Icon icon, const QString &text)
+void MainWindow::tell(const QString &title, QMessageBox::Icon icon, const QString &text, const QString &details)
 {
     const QString before = messageBox.windowTitle();
     auto *buttons = messageBox.findChild<QDialogButtonBox *>();
@@ -1653,7 +1669,7 @@ void MainWindow::tell(const QString &title, QMessageBox::Icon icon, const QStrin
     messageBox.setIcon(icon);
     if (buttons)
         buttons->setMinimumWidth(titleRoom(messageBox));
-    showMessage(text);
+    showMessage(text, Qt::PlainText, details);
     messageBox.setIcon(QMessageBox::NoIcon);
     messageBox.setWindowTitle(before);
     if (buttons)

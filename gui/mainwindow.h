@@ -124,10 +124,12 @@ private:
     // For a result that met an unreadable install record: offers to set it
     // aside and put the kept files back; true when it did.
     bool offerRepair(const gw::Result &result, const QString &nativePc);
-    bool ask(const QString &text);
+    // A Yes/No question (No by default) titled `title` ("Please confirm" when empty).
+    bool ask(const QString &text, const QString &title = QString());
     QString keptCopiesText(const QStringList &keptCopies) const;
     // "Done", one line per installed look, the files written and the player's files kept aside.
-    QString installSummary(const QStringList &lines, const QStringList &written, int kept, const QStringList &keptCopies,
+    QString installSummary(const QStringList &lines, const QStringList &written, int kept,
+                           const QStringList &keptCopies,
                            const QString &nativePc, const QString &headline = QString()) const;
     QString fileList(const QStringList &written) const;
     // A look of which only some files went in: how many are in place, the
@@ -151,7 +153,7 @@ private:
     void showMessage(const QString &text, Qt::TextFormat format = Qt::PlainText,
                      const QString &details = QString());
     // A plain-text message of its own title and icon (the others say "Information").
-    void tell(const QString &title, QMessageBox::Icon icon, const QString &text);
+    void tell(const QString &title, QMessageBox::Icon icon, const QString &text, const QString &details = QString());
 
     std::unique_ptr<Ui::MainWindow> ui;
     Settings settings;

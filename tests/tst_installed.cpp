@@ -286,9 +286,9 @@ void TestInstalled::installSummaryNamesPiecesFilesAndKeptFiles()
     for (const QString &file : written)
         QVERIFY2(details.contains(file), qPrintable(file));
     // The title has room to show in full, and so has every line of the text.
-    QCOMPARE(t.answerer->titles.first(), QStringLiteral("Information"));
+    QCOMPARE(t.answerer->titles.first(), QStringLiteral("Armor transmog"));
     const QFontMetrics metrics(t.w->font());
-    QVERIFY(t.answerer->widths.first() >= metrics.horizontalAdvance(QStringLiteral("Information")) + 100);
+    QVERIFY(t.answerer->widths.first() >= metrics.horizontalAdvance(QStringLiteral("Armor transmog")) + 100);
     const QString longest = QStringLiteral("Head: Anja Helm β → Alloy Helm");
     QVERIFY(t.answerer->widths.first() >= metrics.horizontalAdvance(longest));
 }

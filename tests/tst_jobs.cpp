@@ -45,7 +45,10 @@ struct Window : WindowFixture
     }
 
     QString nativePc() const { return env.game + QStringLiteral("/nativePC"); }
-    const gw::ArmorEntry &set(const QString &name) const { return *armors()->catalogue().find(QStringLiteral("set:") + name); }
+    const gw::ArmorEntry &set(const QString &name) const
+    {
+        return *armors()->catalogue().find(QStringLiteral("set:") + name);
+    }
 
     void apply(const QString &set, const QList<QPushButton *> &buttons)
     {
@@ -333,7 +336,8 @@ void TestJobs::cancelInTheCoreUndoesTheInstall()
     const gw::ArmorCatalogue armors = gw::ArmorCatalogue::build(env.app + QStringLiteral("/mods"));
     const gw::ArmorEntry *worn = nullptr; // the set whose models are pl004_0000
     for (const gw::ArmorEntry &entry : armors.entries()) {
-        if (!entry.isMod() && entry.modelFolderName() == QLatin1String("pl004_0000") && entry.hasPiece(gw::Piece::Head)) {
+        if (!entry.isMod() && entry.modelFolderName() == QLatin1String("pl004_0000")
+            && entry.hasPiece(gw::Piece::Head)) {
             worn = &entry;
             break;
         }
@@ -408,10 +412,13 @@ void TestJobs::installedLooksInShownPieceOrder()
     for (const gw::InstalledLook &look : gw::installedLooks(nativePc, result, false))
         listed << look.target;
     QVERIFY(result.ok());
-    QCOMPARE(listed, (QStringList{"pl/f_equip/pl004_0000/helm", "pl/f_equip/pl004_0000/body", "pl/f_equip/pl004_0000/arm",
-                                  "pl/f_equip/pl004_0000/wst", "pl/f_equip/pl004_0000/leg", "pl/m_equip/pl004_0000/helm",
-                                  "pl/m_equip/pl004_0000/body", "pl/m_equip/pl004_0000/arm", "pl/m_equip/pl004_0000/wst",
-                                  "pl/m_equip/pl004_0000/leg", "wp/bow/bow003/mod"}));
+    QStringList expected;
+    for (const QString &gender : {QStringLiteral("f_equip"), QStringLiteral("m_equip")}) {
+        for (const char *piece : {"helm", "body", "arm", "wst", "leg"})
+            expected << QStringLiteral("pl/%1/pl004_0000/%2").arg(gender, piece);
+    }
+    expected << QStringLiteral("wp/bow/bow003/mod");
+    QCOMPARE(listed, expected);
 }
 
 QTEST_MAIN(TestJobs)
