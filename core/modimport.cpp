@@ -32,11 +32,6 @@ namespace gw {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 // ---------------------------------------------------------------------------
 // Reading a source entry by entry
 
@@ -785,67 +780,67 @@ QString importProblemText(const ImportProblem &p)
     const QString source = p.source;
     switch (p.kind) {
     case ImportProblemKind::Unreadable:
-        return tr("%1 could not be opened (%2). Check that it is there and that you may read it, then import it "
+        return QCoreApplication::translate("MainWindow", "%1 could not be opened (%2). Check that it is there and that you may read it, then import it "
                   "again.")
             .arg(source, p.reason);
     case ImportProblemKind::Broken:
-        return tr("%1 is damaged or is not an archive Garbwright can read (%2). Download it again, or unpack it "
+        return QCoreApplication::translate("MainWindow", "%1 is damaged or is not an archive Garbwright can read (%2). Download it again, or unpack it "
                   "yourself and import the folder.")
             .arg(source, p.reason);
     case ImportProblemKind::Encrypted:
-        return tr("%1 is protected by a password (\"%2\" is encrypted). Garbwright does not read encrypted "
+        return QCoreApplication::translate("MainWindow", "%1 is protected by a password (\"%2\" is encrypted). Garbwright does not read encrypted "
                   "archives: unpack it yourself with its password and import the folder.")
             .arg(source, p.entry);
     case ImportProblemKind::ParentFolder:
-        return tr("%1 was refused: its entry \"%2\" leads out of the archive with \"..\", and could write anywhere "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: its entry \"%2\" leads out of the archive with \"..\", and could write anywhere "
                   "on your computer. Get the mod from a source you trust.")
             .arg(source, p.entry);
     case ImportProblemKind::AbsolutePath:
-        return tr("%1 was refused: its entry \"%2\" is an absolute path, which could write anywhere on your "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: its entry \"%2\" is an absolute path, which could write anywhere on your "
                   "computer. Get the mod from a source you trust.")
             .arg(source, p.entry);
     case ImportProblemKind::DriveLetter:
-        return tr("%1 was refused: its entry \"%2\" names a drive letter or holds a \":\", which could write "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: its entry \"%2\" names a drive letter or holds a \":\", which could write "
                   "anywhere on your computer. Get the mod from a source you trust.")
             .arg(source, p.entry);
     case ImportProblemKind::Link:
-        return tr("%1 was refused: its entry \"%2\" is a link or a special file, which no look needs and which "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: its entry \"%2\" is a link or a special file, which no look needs and which "
                   "could lead out of the mods folder. Get the mod from a source you trust.")
             .arg(source, p.entry);
     case ImportProblemKind::NameCollision:
-        return tr("%1 was refused: its entries \"%2\" and \"%3\" differ only in letter case, and the game would "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: its entries \"%2\" and \"%3\" differ only in letter case, and the game would "
                   "take them for one file. Ask the mod's author for a corrected archive.")
             .arg(source, p.entry, p.other);
     case ImportProblemKind::NotUtf8:
-        return tr("%1 was refused: the name of its entry \"%2\" is not valid UTF-8 text, so it cannot be kept "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: the name of its entry \"%2\" is not valid UTF-8 text, so it cannot be kept "
                   "under its own name. Unpack it yourself, rename that entry and import the folder.")
             .arg(source, p.entry);
     case ImportProblemKind::TooBig:
-        return tr("%1 was refused: it unpacks to more than %2, far more than any look needs (an archive bomb?). "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: it unpacks to more than %2, far more than any look needs (an archive bomb?). "
                   "Nothing was written.")
             .arg(source, p.other);
     case ImportProblemKind::TooManyFiles:
-        return tr("%1 was refused: it holds more than %2 entries, far more than any look needs (an archive "
+        return QCoreApplication::translate("MainWindow", "%1 was refused: it holds more than %2 entries, far more than any look needs (an archive "
                   "bomb?). Nothing was written.")
             .arg(source, p.other);
     case ImportProblemKind::NoLooks:
-        return tr("No look was found in %1: it holds no armor piece folder (such as nativePC/pl/f_equip/"
+        return QCoreApplication::translate("MainWindow", "No look was found in %1: it holds no armor piece folder (such as nativePC/pl/f_equip/"
                   "pl012_0000/helm) and no weapon folder (such as nativePC/wp/bow/bow003). Check that it is an "
                   "armor or weapon mod for the game.")
             .arg(source);
     case ImportProblemKind::BadName:
-        return tr("\"%1\" cannot be the name of a mod's folder. Use a name without < > : \" / \\ | ? *, that does "
+        return QCoreApplication::translate("MainWindow", "\"%1\" cannot be the name of a mod's folder. Use a name without < > : \" / \\ | ? *, that does "
                   "not start or end with a dot or a blank.")
             .arg(p.other);
     case ImportProblemKind::ModExists:
-        return tr("A mod of that name is already there (%1). Choose another name, or remove that mod first.")
+        return QCoreApplication::translate("MainWindow", "A mod of that name is already there (%1). Choose another name, or remove that mod first.")
             .arg(p.path);
     case ImportProblemKind::NoRoom:
-        return tr("There is not enough free space in %1 to import %2 (%3 are needed). Free some space, then import "
+        return QCoreApplication::translate("MainWindow", "There is not enough free space in %1 to import %2 (%3 are needed). Free some space, then import "
                   "it again.")
             .arg(p.path, source, p.other);
     case ImportProblemKind::WriteFailed:
-        return tr("%1 could not be imported: %2 could not be written (%3). Check that you may write to the mods "
+        return QCoreApplication::translate("MainWindow", "%1 could not be imported: %2 could not be written (%3). Check that you may write to the mods "
                   "folder, then import it again.")
             .arg(source, p.path, p.reason);
     }

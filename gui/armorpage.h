@@ -61,12 +61,21 @@ public:
     void setCompact(bool compact);
     bool isCompact() const { return compact; }
 
+    // Reads the mods folder again (after an import or a removal); a chosen
+    // look whose mod is gone is dropped from the choice.
+    void reloadMods();
+    // Makes the mod in the folder `folder` the selected look of the list.
+    bool selectMod(const QString &folder);
+
 Q_SIGNALS:
     void transmogRequested();
     void removeAllRequested();
     void helpRequested();
     // The list was switched to mods and there are none.
     void modsListEmpty();
+    // "Import mod..." and "Remove mod" in the mods list.
+    void importModRequested();
+    void removeModRequested(const QString &modFolder);
 
 private:
     struct PieceWidgets
@@ -110,6 +119,8 @@ private:
     gw::ArmorKind kind = gw::ArmorKind::Playable;
     std::array<PieceWidgets, gw::PieceCount> pieceWidgets{};
     std::array<PieceState, gw::PieceCount> pieceStates{};
+    QPushButton *importModButton = nullptr;
+    QPushButton *removeModButton = nullptr;
     QPixmap fullPreview;
     QString extracted;
     QString toolPageTemplate; // the tool page text as the form has it, with "%1" for the address

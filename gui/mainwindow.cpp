@@ -393,6 +393,9 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     connect(armors, &ArmorPage::removeAllRequested, this, [this] { removeApplied(QStringLiteral("pl")); });
     connect(armors, &ArmorPage::helpRequested, this, &MainWindow::showArmorHelp);
     connect(armors, &ArmorPage::modsListEmpty, this, &MainWindow::showModsListEmpty);
+    connect(armors, &ArmorPage::importModRequested, this, &MainWindow::chooseModToImport);
+    connect(armors, &ArmorPage::removeModRequested, this, &MainWindow::removeMod);
+    setAcceptDrops(true);
 
     connect(weapons, &WeaponPage::modelTransmogRequested, this, [this] { transmogWeapon(false); });
     connect(weapons, &WeaponPage::partTransmogRequested, this, [this] { transmogWeapon(true); });

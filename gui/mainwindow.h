@@ -12,6 +12,8 @@
 #include <memory>
 
 class ArmorPage;
+class QDragEnterEvent;
+class QDropEvent;
 class LanguageMenu;
 class QUrl;
 class WeaponPage;
@@ -65,12 +67,19 @@ public:
     // The background look at changed files is under way.
     bool checkingInstalled() const;
 
+    // Imports the mod in the archive or folder `path`: shows what was found,
+    // and on the player's OK stores it in the mods folder and lists it.
+    void importModFrom(const QString &path);
+
 Q_SIGNALS:
     // The panel's marks of changed files are up to date.
     void installedChecked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // An archive or folder dropped onto the window is imported as a mod.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void modeChanged(int mode);
@@ -111,6 +120,11 @@ private:
     // problems with the others, and how to finish or take it out.
     QString partlyInstalledText(const QString &label, int inPlace, int total, const QString &problems,
                                 const QString &button) const;
+
+    // Mods (modimportflow.cpp)
+    void chooseModToImport();
+    void removeMod(const QString &modFolder);
+    void reloadMods();
 
     // Notices and help
     void showArmorHelp();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 #include <iterator>
 #include <vector>
@@ -15,7 +16,7 @@
 WeaponPage::WeaponPage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::WeaponPage)
-    , weapons(gw::WeaponCatalogue::build())
+    , weapons(gw::WeaponCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods")))
 {
     ui->setupUi(this);
     helpTemplate = ui->label_9->text();
@@ -57,7 +58,7 @@ void WeaponPage::refill()
         const bool everyType = ui->checkBoxNCSwap->isChecked();
         gw::FolderFinder finder(extracted);
         for (const gw::WeaponEntry &entry : weapons.entries()) {
-            if (!everyType && entry.type != type)
+            if (entry.isMod() || (!everyType && entry.type != type))
                 continue;
             QComboBox *desired = entry.part ? ui->comboBoxSelectedHilt : ui->comboBoxSelectedWeapon;
             QComboBox *target = entry.part ? ui->comboBoxTargetedHilt : ui->comboBoxTargetedWeapon;
@@ -73,6 +74,25 @@ void WeaponPage::refill()
                                                                  "Not in your extracted data: %1 is missing. Extract "
                                                                  "the weapon chunk that holds it to use this look.")
                                          .arg(QDir::toNativeSeparators(source.path)),
+                                     Qt::ToolTipRole);
+            }
+        }
+        // Imported weapons go under a "Mods" heading in the desired-look boxes.
+        for (QComboBox *desired : {ui->comboBoxSelectedWeapon, ui->comboBoxSelectedHilt}) {
+            const bool parts = desired == ui->comboBoxSelectedHilt;
+            bool heading = false;
+            for (const gw::WeaponEntry &entry : weapons.entries()) {
+                if (!entry.isMod() || entry.part != parts || (!everyType && entry.type != type))
+                    continue;
+                if (!heading) {
+                    desired->insertSeparator(desired->count());
+                    desired->addItem(QCoreApplication::translate("MainWindow", "Mods"));
+                    if (auto *model = qobject_cast<QStandardItemModel *>(desired->model()))
+                        model->item(desired->count() - 1)->setEnabled(false);
+                    heading = true;
+                }
+                desired->addItem(entry.name, entry.key);
+                desired->setItemData(desired->count() - 1, QDir::toNativeSeparators(entry.modSource),
                                      Qt::ToolTipRole);
             }
         }
@@ -168,6 +188,12 @@ void WeaponPage::setExtractedFolder(const QString &folder)
     if (folder == extracted)
         return;
     extracted = folder;
+    refill();
+}
+
+void WeaponPage::reloadMods()
+{
+    weapons = gw::WeaponCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods"));
     refill();
 }
 
