@@ -112,15 +112,20 @@ public:
             *why = errorString();
             return -1;
         }
-        // The name as UTF-8 when the archive's names convert to it; the raw
-        // bytes show what they are as far as they read.
+        // The name as UTF-8 when libarchive converts it. Under the "C"
+        // locale it converts nothing beyond ASCII and gives the archive's own
+        // bytes instead, which are taken when they are UTF-8. Anything else
+        // is shown as far as it reads.
         const char *utf8 = archive_entry_pathname_utf8(e);
         const char *raw = archive_entry_pathname(e);
         if (utf8 && validUtf8(utf8)) {
             entry.name = QString::fromUtf8(utf8);
             entry.nameIsText = true;
+        } else if (raw && validUtf8(raw)) {
+            entry.name = QString::fromUtf8(raw);
+            entry.nameIsText = true;
         } else {
-            entry.name = QString::fromUtf8(raw ? raw : (utf8 ? utf8 : ""));
+            entry.name = QString::fromUtf8(raw ? raw : (utf8 ? utf8 : "?"));
             entry.nameIsText = false;
         }
         if (archive_entry_hardlink(e)) {

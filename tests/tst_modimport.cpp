@@ -138,6 +138,13 @@ void TestModImport::findsAndStoresLooks_data()
         << QStringList{"wp/", "wp/bow003/", "wp/bow003/mod/", "wp/bow003/mod/bow003.mod3", "wp/bow003/mod/ya003.mod3",
                        "wp/bow003/tex/", "wp/bow003/tex/bow003_BML.tex"};
 
+    // Names beyond ASCII, as UTF-8 in the archive.
+    QTest::newRow("names beyond ASCII (tar)")
+        << int(ArchiveFormat::Tar)
+        << Entries{file("Rüstung/nativePC/pl/f_equip/pl012_0000/helm/mod/f_helm012_0000_é.mod3")}
+        << QStringList{"f head 12/0 files 1"} << QStringList() << QStringList()
+        << QStringList{"f_equip/", "f_equip/head/", "f_equip/head/mod/", "f_equip/head/mod/f_helm012_0000_é.mod3"};
+
     // Whatever the archive puts before nativePC, and in whatever case.
     QTest::newRow("leading folder, upper case (stored zip)")
         << int(ArchiveFormat::ZipStored)
@@ -299,6 +306,10 @@ void TestModImport::refusesHostileSources()
     QFETCH(int, kind);
     QFETCH(QString, named);
 
+#ifdef Q_OS_WIN
+    if (QByteArray(QTest::currentDataTag()) == "name not UTF-8")
+        QSKIP("Windows reads a tar archive's names in its code page, where every byte is a character");
+#endif
     TestEnv env;
     const QString archive = env.root + QStringLiteral("/download/Hostile mod.zip");
     QDir().mkpath(env.root + QStringLiteral("/download"));
