@@ -159,6 +159,8 @@ build_archive_libs() {
   (cd "$work" && apt-get source -qq "zlib=$zv" "xz-utils=$xv" "libarchive=$av" >/dev/null 2>&1) \
     || { echo "windows.sh: apt-get source failed for zlib, xz-utils or libarchive" >&2; exit 1; }
   local log="$work/build.log"
+  # libarchive asks whether zlib was built for WINAPI calls by running a
+  # test program, which a cross-build cannot: it was not (ZLIB_WINAPI=0).
   local toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DGARBWRIGHT_WINDOWS_QT="$archive_prefix"
                    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$archive_prefix" -DBUILD_SHARED_LIBS=OFF)
 
@@ -181,6 +183,7 @@ build_archive_libs() {
       -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_ICONV=OFF \
       -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_ZLIB=ON -DENABLE_LZMA=ON \
       -DZLIB_LIBRARY="$archive_prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$archive_prefix/include" \
+      -DZLIB_WINAPI=0 -DZLIB_WINAPI_WITH_LIB="$archive_prefix/lib/libz.a" \
       -DLIBLZMA_LIBRARY="$archive_prefix/lib/liblzma.a" -DLIBLZMA_INCLUDE_DIR="$archive_prefix/include" \
       && cmake --build "$work/archive-build" -j"$jobs" \
       && cmake --install "$work/archive-build"; } >> "$log" 2>&1 || { tail -60 "$log"; exit 1; }

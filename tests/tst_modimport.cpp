@@ -138,9 +138,9 @@ void TestModImport::findsAndStoresLooks_data()
         << QStringList{"wp/", "wp/bow003/", "wp/bow003/mod/", "wp/bow003/mod/bow003.mod3", "wp/bow003/mod/ya003.mod3",
                        "wp/bow003/tex/", "wp/bow003/tex/bow003_BML.tex"};
 
-    // Names beyond ASCII, as UTF-8 in the archive.
-    QTest::newRow("names beyond ASCII (tar)")
-        << int(ArchiveFormat::Tar)
+    // Names beyond ASCII, as UTF-8 in the archive (a pax header says so).
+    QTest::newRow("names beyond ASCII (tar.gz)")
+        << int(ArchiveFormat::TarGz)
         << Entries{file("Rüstung/nativePC/pl/f_equip/pl012_0000/helm/mod/f_helm012_0000_é.mod3")}
         << QStringList{"f head 12/0 files 1"} << QStringList() << QStringList()
         << QStringList{"f_equip/", "f_equip/head/", "f_equip/head/mod/", "f_equip/head/mod/f_helm012_0000_é.mod3"};

@@ -1,6 +1,7 @@
 #include "archivemaker.h"
 
 #include <QFile>
+#include <QString>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -49,7 +50,16 @@ bool makeArchive(const QString &path, ArchiveFormat format, const QList<ArchiveE
         return failed();
     for (const ArchiveEntry &e : entries) {
         archive_entry *entry = archive_entry_new();
+#ifdef Q_OS_WIN
+        // A UTF-8 name is given as such, so that the code page does not read
+        // it byte by byte; other bytes are stored as they are.
+        if (QString::fromUtf8(e.name).toUtf8() == e.name)
+            archive_entry_update_pathname_utf8(entry, e.name.constData());
+        else
+            archive_entry_copy_pathname(entry, e.name.constData());
+#else
         archive_entry_copy_pathname(entry, e.name.constData());
+#endif
         archive_entry_set_mtime(entry, 1700000000, 0);
         switch (e.kind) {
         case ArchiveEntry::File:
