@@ -29,6 +29,10 @@ LookSource armorPieceSource(const QString &extracted, const QString &modsFolder,
         if (mods.endsWith(QLatin1Char('/')))
             mods.chop(1);
         FolderFinder finder(mods);
+        // An imported mod's piece is where its manifest says, for the chosen
+        // gender when it has both.
+        if (const ArmorEntry::ImportedPiece *imported = look.importedPiece(piece, female))
+            return found(finder, mods, look.modFolder + QLatin1Char('/') + imported->folder);
         return found(finder, mods, layout::modPiece(look.modFolder, piece));
     }
     FolderFinder finder(extracted);
@@ -37,6 +41,11 @@ LookSource armorPieceSource(const QString &extracted, const QString &modsFolder,
 
 LookSource weaponSource(FolderFinder &finder, const QString &extracted, const WeaponEntry &look)
 {
+    // An imported weapon is taken from its mod, like a model folder of the extracted data.
+    if (look.isMod()) {
+        FolderFinder inMod(look.modSource);
+        return found(inMod, look.modSource, QStringLiteral("mod"));
+    }
     return found(finder, extracted, layout::weaponModel(look));
 }
 
@@ -49,6 +58,10 @@ LookSource weaponSource(const QString &extracted, const WeaponEntry &look)
 LookInstall armorPieceInstall(const QString &source, const ArmorEntry &look, const ArmorEntry &worn, Piece piece,
                               bool female, bool swapGender)
 {
+    // An imported piece's files are of the gender it was made for: they go
+    // to that gender's folder (or, swapped, to the other's).
+    if (const ArmorEntry::ImportedPiece *imported = look.importedPiece(piece, female))
+        female = imported->female;
     const QString target = layout::armorPiece(female != swapGender, worn.modelFolderName(), piece);
     return LookInstall{source, target, RenameRule::armorPiece(worn.idText(), worn.variantText(), swapGender),
                        look.key, look.untranslatedName};

@@ -2,6 +2,7 @@
 
 #include "core/armortable.h"
 #include "core/folders.h"
+#include "core/modmanifest.h"
 #include "core/naming.h"
 #include "core/weapontable.h"
 
@@ -45,6 +46,16 @@ const PieceInfo &pieceInfo(Piece piece)
 QString pieceLabel(Piece piece)
 {
     return translated(pieceInfo(piece).label);
+}
+
+const ArmorEntry::ImportedPiece *ArmorEntry::importedPiece(Piece p, bool female) const
+{
+    const QVector<ImportedPiece> &pieces = imported[pieceIndex(p)];
+    for (const ImportedPiece &piece : pieces) {
+        if (piece.female == female)
+            return &piece;
+    }
+    return pieces.isEmpty() ? nullptr : &pieces.first();
 }
 
 bool ArmorEntry::hasAllPieces() const
@@ -115,6 +126,9 @@ ArmorCatalogue ArmorCatalogue::build(const QString &modsFolder)
         const QStringList folders =
             QDir(modsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QString &folder : folders) {
+            // An import under way (or cut short) is not a mod.
+            if (folder.startsWith(QLatin1String(".import-")))
+                continue;
             ArmorEntry e;
             e.key = QStringLiteral("mod:") + folder;
             e.kind = ArmorKind::Mod;
@@ -123,9 +137,16 @@ ArmorCatalogue ArmorCatalogue::build(const QString &modsFolder)
             e.untranslatedName = folder;
             e.modFolder = folder;
             // A mod's piece folders are found in either case ("Head" is "head").
-            FolderFinder pieces(QDir(modsFolder).absoluteFilePath(folder));
+            const QString modPath = QDir(modsFolder).absoluteFilePath(folder);
+            FolderFinder pieces(modPath);
+            // An imported mod says where its pieces are and whose they were.
+            if (const std::optional<ModManifest> manifest = readModManifest(modPath)) {
+                for (const ModManifest::ArmorPiece &piece : manifest->pieces)
+                    e.imported[pieceIndex(piece.piece)].append({piece.female, piece.id, piece.variant, piece.folder});
+            }
             for (int p = 0; p < PieceCount; ++p) {
-                e.has[p] = pieces.find(QLatin1String(kPieces[p].modFolder)).has_value();
+                e.has[p] = e.imported[p].isEmpty() ? pieces.find(QLatin1String(kPieces[p].modFolder)).has_value()
+                                                   : true;
                 e.pieceNames[p] = folder + QLatin1String(kModPieceSuffix[p]);
                 e.untranslatedPieceNames[p] = e.pieceNames[p];
             }
@@ -174,6 +195,41 @@ WeaponCatalogue WeaponCatalogue::build()
         e.imageName = w.imageName;
         e.folder = w.folder;
         catalogue.list.append(e);
+    }
+    return catalogue;
+}
+
+WeaponCatalogue WeaponCatalogue::build(const QString &modsFolder)
+{
+    WeaponCatalogue catalogue = build();
+    if (modsFolder.isEmpty())
+        return catalogue;
+    const int builtins = catalogue.list.size();
+    const QStringList folders =
+        QDir(modsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &folder : folders) {
+        if (folder.startsWith(QLatin1String(".import-")))
+            continue;
+        const QString modPath = QDir(modsFolder).absoluteFilePath(folder);
+        const std::optional<ModManifest> manifest = readModManifest(modPath);
+        if (!manifest)
+            continue;
+        for (const ModManifest::Weapon &weapon : manifest->weapons) {
+            const WeaponEntry *builtin = nullptr;
+            for (int i = 0; i < builtins; ++i) {
+                if (catalogue.list.at(i).key == weapon.key)
+                    builtin = &catalogue.list.at(i);
+            }
+            if (!builtin)
+                continue;
+            WeaponEntry e = *builtin;
+            e.key = QStringLiteral("mod:") + folder + QLatin1Char('/') + weapon.folder;
+            e.name = folder + QStringLiteral(" (") + builtin->name + QLatin1Char(')');
+            e.untranslatedName = folder + QStringLiteral(" (") + builtin->untranslatedName + QLatin1Char(')');
+            e.modFolder = folder;
+            e.modSource = modPath + QLatin1Char('/') + weapon.folder;
+            catalogue.list.append(e);
+        }
     }
     return catalogue;
 }

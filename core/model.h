@@ -46,6 +46,20 @@ struct ArmorEntry
     std::array<QString, PieceCount> pieceNames{};             // shown names, empty for a missing piece
     std::array<QString, PieceCount> untranslatedPieceNames{};
 
+    // An imported mod's pieces as its manifest lists them (a piece may be
+    // there for both genders); empty for built-in sets and mods made by hand.
+    struct ImportedPiece
+    {
+        bool female = true;
+        int id = 0;       // the identifier and variant the look had in the game
+        int variant = 0;
+        QString folder;   // relative to the mod's folder
+    };
+    std::array<QVector<ImportedPiece>, PieceCount> imported{};
+    // The imported piece of the given gender, else the one of the other
+    // gender; none when the piece was not imported.
+    const ImportedPiece *importedPiece(Piece p, bool female) const;
+
     bool isMod() const { return kind == ArmorKind::Mod; }
     bool hasPiece(Piece p) const { return has[pieceIndex(p)]; }
     bool hasAllPieces() const;
@@ -88,7 +102,12 @@ struct WeaponEntry
     QString untranslatedName;
     QString imageName;
     QString folder;       // relative to a "wp" folder, with leading and trailing "/"
+    // An imported weapon: the mod's folder name below mods/, and its model
+    // folder (holding the model's "mod"), absolute. Empty for built-in entries.
+    QString modFolder;
+    QString modSource;
 
+    bool isMod() const { return !modFolder.isEmpty(); }
     bool hasCompanion() const { return !companionId().isEmpty(); }
     // The companion's identifier: for a model its second file identifier, for a
     // part the part of the same number of the type's companion ("op_saya003").
@@ -100,6 +119,10 @@ class WeaponCatalogue
 {
 public:
     static WeaponCatalogue build();
+    // The built-in entries, then the weapons imported into the mods of
+    // `modsFolder`, mod by mod, each taking the identifiers of the built-in
+    // model or part it was made for.
+    static WeaponCatalogue build(const QString &modsFolder);
     const QVector<WeaponEntry> &entries() const { return list; }
     const WeaponEntry *find(const QString &key) const;
 

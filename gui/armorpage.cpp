@@ -146,6 +146,25 @@ ArmorPage::ArmorPage(QWidget *parent)
         gw::makeSearchable(box);
     }
 
+    // Under the list of mods: import one, remove the selected one.
+    importModButton = new QPushButton(QCoreApplication::translate("MainWindow", "Import mod..."), this);
+    importModButton->setObjectName(QStringLiteral("pushButtonImportMod"));
+    importModButton->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Import an armor or weapon mod as you downloaded it: an archive (.zip, .7z, .rar) or a folder. "
+                      "You can also drop it onto the window."));
+    removeModButton = new QPushButton(QCoreApplication::translate("MainWindow", "Remove mod"), this);
+    removeModButton->setObjectName(QStringLiteral("pushButtonRemoveMod"));
+    removeModButton->setEnabled(false);
+    ui->verticalLayout_3->addWidget(importModButton);
+    ui->verticalLayout_3->addWidget(removeModButton);
+    importModButton->hide();
+    removeModButton->hide();
+    connect(importModButton, &QPushButton::clicked, this, &ArmorPage::importModRequested);
+    connect(removeModButton, &QPushButton::clicked, this, [this] {
+        if (const ArmorEntry *entry = selectedLook(); entry && entry->isMod())
+            Q_EMIT removeModRequested(entry->modFolder);
+    });
+
     fillWornBoxes();
     refillList();
     clearChoice(); // the empty slots show the worn pieces now that the boxes are filled
@@ -213,6 +232,8 @@ void ArmorPage::fillWornBoxes()
 void ArmorPage::setListKind(gw::ArmorKind listKind)
 {
     kind = listKind;
+    importModButton->setVisible(kind == gw::ArmorKind::Mod);
+    removeModButton->setVisible(kind == gw::ArmorKind::Mod);
     refillList();
     if (kind == gw::ArmorKind::Mod && ui->listWidgetArmors->count() == 0)
         Q_EMIT modsListEmpty();
@@ -244,6 +265,32 @@ void ArmorPage::refillList()
     }
     ui->listWidgetArmors->sortItems(Qt::AscendingOrder);
     gw::filterList(ui->listWidgetArmors, ui->lineEditFilterArmors->text());
+    removeModButton->setEnabled(false);
+}
+
+void ArmorPage::reloadMods()
+{
+    armors = gw::ArmorCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods"));
+    for (const gw::PieceInfo &info : gw::pieceTable()) {
+        if (!state(info.piece).chosenKey.isEmpty() && !armors.find(state(info.piece).chosenKey)) {
+            clearPiece(info.piece);
+            showChosen(info.piece);
+        }
+    }
+    refillList();
+}
+
+bool ArmorPage::selectMod(const QString &folder)
+{
+    const QString key = QStringLiteral("mod:") + folder;
+    for (int i = 0; i < ui->listWidgetArmors->count(); ++i) {
+        QListWidgetItem *item = ui->listWidgetArmors->item(i);
+        if (item->data(Qt::UserRole).toString() == key) {
+            ui->listWidgetArmors->setCurrentItem(item);
+            return true;
+        }
+    }
+    return false;
 }
 
 QPixmap ArmorPage::pictureOrCard(const QString &path, const ArmorEntry &entry, const QString &what) const
@@ -283,6 +330,7 @@ QString ArmorPage::pieceImagePath(const ArmorEntry &entry, Piece piece) const
 void ArmorPage::showSelectedLook()
 {
     const ArmorEntry *entry = selectedLook();
+    removeModButton->setEnabled(entry && entry->isMod());
     if (!entry)
         return;
     ui->pushButtonApplyAllArmor->setEnabled(entry->hasAllPieces());

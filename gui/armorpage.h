@@ -76,6 +76,11 @@ public:
     // the selected look) shows, beside the program's pictures, and shows it.
     // False, after pictureNotKept, when it could not be kept.
     bool useOwnPicture(QLabel *label, const QString &image);
+    // Reads the mods folder again (after an import or a removal); a chosen
+    // look whose mod is gone is dropped from the choice.
+    void reloadMods();
+    // Makes the mod in the folder `folder` the selected look of the list.
+    bool selectMod(const QString &folder);
 
 Q_SIGNALS:
     void transmogRequested(const gw::ArmorRequest &request);
@@ -85,6 +90,10 @@ Q_SIGNALS:
     void modsListEmpty();
     // A picture of the player's could not be kept: why.
     void pictureNotKept(const QString &why);
+
+    // "Import mod..." and "Remove mod" in the mods list.
+    void importModRequested();
+    void removeModRequested(const QString &modFolder);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -136,6 +145,8 @@ private:
     gw::ArmorKind kind = gw::ArmorKind::Playable;
     std::array<PieceWidgets, gw::PieceCount> pieceWidgets{};
     std::array<PieceState, gw::PieceCount> pieceStates{};
+    QPushButton *importModButton = nullptr;
+    QPushButton *removeModButton = nullptr;
     QPixmap fullPreview;
     QString extracted;
     QString toolPageTemplate; // the tool page text as the form has it, with "%1" for the address

@@ -368,6 +368,9 @@ MainWindow::MainWindow(QWidget *parent, Start start)
     connect(armors, &ArmorPage::removeAllRequested, this, [this] { removeApplied(gw::layout::armorTop()); });
     connect(armors, &ArmorPage::helpRequested, this, &MainWindow::showArmorHelp);
     connect(armors, &ArmorPage::modsListEmpty, this, &MainWindow::showModsListEmpty);
+    connect(armors, &ArmorPage::importModRequested, this, &MainWindow::chooseModToImport);
+    connect(armors, &ArmorPage::removeModRequested, this, &MainWindow::removeMod);
+    setAcceptDrops(true);
 
     connect(weapons, &WeaponPage::modelTransmogRequested, this, [this] { transmogWeapon(false); });
     connect(weapons, &WeaponPage::partTransmogRequested, this, [this] { transmogWeapon(true); });
@@ -1238,8 +1241,10 @@ void MainWindow::transmogWeapon(bool part)
     const QString game = gameFolderForChange();
     if (game.isEmpty())
         return;
-    const QString extracted = extractedFolderForInstall();
-    if (extracted.isEmpty())
+    // An imported weapon comes from its mod, not from the extracted data.
+    const bool fromMod = request->look.isMod();
+    const QString extracted = fromMod ? QString() : extractedFolderForInstall();
+    if (!fromMod && extracted.isEmpty())
         return;
 
     const QString nativePc = gw::nativePcFolder(game);

@@ -13,6 +13,8 @@
 #include <memory>
 
 class ArmorPage;
+class QDragEnterEvent;
+class QDropEvent;
 class LanguageMenu;
 class QLabel;
 class QProgressBar;
@@ -75,6 +77,9 @@ public:
     void cancelJob();
     // How long a job runs before its progress and Cancel show.
     static constexpr int ShowProgressAfterMs = 300;
+    // Imports the mod in the archive or folder `path`: shows what was found,
+    // and on the player's OK stores it in the mods folder and lists it.
+    void importModFrom(const QString &path);
 
 Q_SIGNALS:
     // The panel's marks of changed files are up to date.
@@ -84,6 +89,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // During a job: asks whether to cancel it, and closes once it has ended.
     void closeEvent(QCloseEvent *event) override;
+    // An archive or folder dropped onto the window is imported as a mod.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void modeChanged(int mode);
@@ -136,6 +144,11 @@ private:
     // problems with the others, and how to finish or take it out.
     QString partlyInstalledText(const QString &label, int inPlace, int total, const QString &problems,
                                 const QString &button) const;
+
+    // Mods (modimportflow.cpp)
+    void chooseModToImport();
+    void removeMod(const QString &modFolder);
+    void reloadMods();
 
     // Notices and help
     void showArmorHelp();

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 #include <iterator>
 #include <vector>
@@ -25,7 +26,7 @@
 WeaponPage::WeaponPage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::WeaponPage)
-    , weapons(gw::WeaponCatalogue::build())
+    , weapons(gw::WeaponCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods")))
 {
     ui->setupUi(this);
     helpTemplate = ui->label_9->text();
@@ -104,7 +105,7 @@ void WeaponPage::refillBoxes(bool keepChoice)
         const bool everyType = ui->checkBoxNCSwap->isChecked();
         gw::FolderFinder finder(extracted);
         for (const gw::WeaponEntry &entry : weapons.entries()) {
-            if (!everyType && entry.type != type)
+            if (entry.isMod() || (!everyType && entry.type != type))
                 continue;
             QComboBox *desired = entry.part ? ui->comboBoxSelectedHilt : ui->comboBoxSelectedWeapon;
             QComboBox *target = entry.part ? ui->comboBoxTargetedHilt : ui->comboBoxTargetedWeapon;
@@ -120,6 +121,25 @@ void WeaponPage::refillBoxes(bool keepChoice)
                                                                  "Not in your extracted data: %1 is missing. Extract "
                                                                  "the weapon chunk that holds it to use this look.")
                                          .arg(QDir::toNativeSeparators(source.path)),
+                                     Qt::ToolTipRole);
+            }
+        }
+        // Imported weapons go under a "Mods" heading in the desired-look boxes.
+        for (QComboBox *desired : {ui->comboBoxSelectedWeapon, ui->comboBoxSelectedHilt}) {
+            const bool parts = desired == ui->comboBoxSelectedHilt;
+            bool heading = false;
+            for (const gw::WeaponEntry &entry : weapons.entries()) {
+                if (!entry.isMod() || entry.part != parts || (!everyType && entry.type != type))
+                    continue;
+                if (!heading) {
+                    desired->insertSeparator(desired->count());
+                    desired->addItem(QCoreApplication::translate("MainWindow", "Mods"));
+                    if (auto *model = qobject_cast<QStandardItemModel *>(desired->model()))
+                        model->item(desired->count() - 1)->setEnabled(false);
+                    heading = true;
+                }
+                desired->addItem(entry.name, entry.key);
+                desired->setItemData(desired->count() - 1, QDir::toNativeSeparators(entry.modSource),
                                      Qt::ToolTipRole);
             }
         }
@@ -292,6 +312,12 @@ void WeaponPage::setExtractedFolder(const QString &folder)
     extracted = folder;
     // The marks change; what the player chose stays chosen.
     refillBoxes(true);
+}
+
+void WeaponPage::reloadMods()
+{
+    weapons = gw::WeaponCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods"));
+    refill();
 }
 
 void WeaponPage::setTutorialLink(const QString &address)

@@ -73,6 +73,9 @@ public:
     void setCompact(bool compact);
     bool isCompact() const { return compact; }
 
+    // Reads the weapons imported into the mods folder again and refills the boxes.
+    void reloadMods();
+
 Q_SIGNALS:
     void modelTransmogRequested();
     void partTransmogRequested();

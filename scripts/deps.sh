@@ -4,7 +4,7 @@
 # Usage: scripts/deps.sh [qt5|qt6|both]   (default qt5)
 set -e
 which="${1:-qt5}"
-pkgs="cmake g++ make libxxhash-dev fiu-utils"
+pkgs="cmake g++ make libxxhash-dev fiu-utils libarchive-dev libarchive-tools"
 case "$which" in
   qt5|both) pkgs="$pkgs qtbase5-dev qttools5-dev qttools5-dev-tools" ;;
 esac

@@ -3,9 +3,11 @@
 #   1. installs the MinGW-w64 compiler (posix threads), Wine and the packing tools;
 #   2. builds Qt 5.15 for x86_64-w64-mingw32 from Debian's own source package, once,
 #      into a cache folder outside the tree (reused while the version matches);
-#   3. cross-builds Garbwright with cmake/mingw-w64.cmake into build-windows/;
-#   4. runs the whole test suite under Wine (private WINEPREFIX);
-#   5. packs build-windows/package/garbwright-<version>-windows-x64.zip and
+#   3. builds zlib, liblzma and libarchive (static, for reading mod archives) for
+#      the same target from Debian's source packages, once, into the cache folder;
+#   4. cross-builds Garbwright with cmake/mingw-w64.cmake into build-windows/;
+#   5. runs the whole test suite under Wine (private WINEPREFIX);
+#   6. packs build-windows/package/garbwright-<version>-windows-x64.zip and
 #      smoke-tests it from a folder whose path has a space and a non-ASCII character.
 # Exits non-zero if any step fails.
 #
@@ -128,6 +130,76 @@ build_qt() {
   say "Qt for Windows is in $qt_prefix"
 }
 
+# libarchive, which reads the mod archives players download, with the two
+# compression libraries that zip, 7z and the tar archives need (zlib and
+# liblzma), built as static libraries from Debian's source packages into one
+# prefix in the cache, once per set of versions. The program then needs no
+# DLL of theirs.
+source_version() {
+  apt-cache showsrc "$1" | sed -n 's/^Version: \(.*\)/\1/p' | sort -V | tail -1
+}
+
+build_archive_libs() {
+  ensure_deb_src
+  local zv xv av
+  zv="$(source_version zlib)"; xv="$(source_version xz-utils)"; av="$(source_version libarchive)"
+  [ -n "$zv" ] && [ -n "$xv" ] && [ -n "$av" ] \
+    || { echo "windows.sh: the zlib, xz-utils or libarchive source package was not found" >&2; exit 1; }
+  local key="zlib $zv xz-utils $xv libarchive $av static"
+  archive_prefix="$cache/archive-libs-$triple"
+  if [ -f "$archive_prefix/.garbwright-complete" ] && [ "$(cat "$archive_prefix/.garbwright-complete")" = "$key" ]; then
+    say "libarchive for Windows from the cache: $archive_prefix"
+    return
+  fi
+  say "Building zlib, liblzma and libarchive for $triple into $archive_prefix (once; a few minutes)"
+  rm -rf "$archive_prefix"
+  local work="$cache/archive-libs-src"
+  rm -rf "$work"
+  mkdir -p "$work" "$archive_prefix/include" "$archive_prefix/lib"
+  (cd "$work" && apt-get source -qq "zlib=$zv" "xz-utils=$xv" "libarchive=$av" >/dev/null 2>&1) \
+    || { echo "windows.sh: apt-get source failed for zlib, xz-utils or libarchive" >&2; exit 1; }
+  local log="$work/build.log"
+  # libarchive asks whether zlib was built for WINAPI calls by running a
+  # test program, which a cross-build cannot: it was not (ZLIB_WINAPI=0).
+  local toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DGARBWRIGHT_WINDOWS_QT="$archive_prefix"
+                   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$archive_prefix" -DBUILD_SHARED_LIBS=OFF)
+
+  local zsrc; zsrc="$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'zlib-*' | head -1)"
+  # Debian's zlib source has no Windows makefile: its library files are few.
+  (cd "$zsrc" && for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+                         inftrees trees uncompr zutil; do
+     "$triple-gcc-posix" -O2 -c "$f.c" -o "$f.o" || exit 1
+   done && "$triple-ar" rcs "$archive_prefix/lib/libz.a" ./*.o) >> "$log" 2>&1 || { tail -40 "$log"; exit 1; }
+  cp "$zsrc/zlib.h" "$zsrc/zconf.h" "$archive_prefix/include/"
+
+  local xsrc; xsrc="$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'xz-utils-*' | head -1)"
+  { cmake -S "$xsrc" -B "$work/xz-build" "${toolchain[@]}" && cmake --build "$work/xz-build" -j"$jobs" \
+      && cmake --install "$work/xz-build"; } >> "$log" 2>&1 || { tail -60 "$log"; exit 1; }
+
+  local asrc; asrc="$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'libarchive-*' | head -1)"
+  { cmake -S "$asrc" -B "$work/archive-build" "${toolchain[@]}" -DENABLE_TEST=OFF -DENABLE_TAR=OFF \
+      -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_OPENSSL=OFF -DENABLE_CNG=OFF -DENABLE_MBEDTLS=OFF \
+      -DENABLE_NETTLE=OFF -DENABLE_LIBB2=OFF -DENABLE_LZ4=OFF -DENABLE_LZO=OFF -DENABLE_ZSTD=OFF \
+      -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_ICONV=OFF \
+      -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_ZLIB=ON -DENABLE_LZMA=ON \
+      -DZLIB_LIBRARY="$archive_prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$archive_prefix/include" \
+      -DZLIB_WINAPI=0 -DZLIB_WINAPI_WITH_LIB="$archive_prefix/lib/libz.a" \
+      -DLIBLZMA_LIBRARY="$archive_prefix/lib/liblzma.a" -DLIBLZMA_INCLUDE_DIR="$archive_prefix/include" \
+      && cmake --build "$work/archive-build" -j"$jobs" \
+      && cmake --install "$work/archive-build"; } >> "$log" 2>&1 || { tail -60 "$log"; exit 1; }
+  # The static library is installed as libarchive_static.a; the program's
+  # build looks for libarchive.
+  if [ -f "$archive_prefix/lib/libarchive_static.a" ]; then
+    cp "$archive_prefix/lib/libarchive_static.a" "$archive_prefix/lib/libarchive.a"
+  fi
+  rm -f "$archive_prefix"/lib/libarchive.dll.a "$archive_prefix"/bin/libarchive*.dll
+  [ -f "$archive_prefix/lib/libarchive.a" ] && [ -f "$archive_prefix/include/archive.h" ] \
+    || { echo "windows.sh: libarchive was not installed into $archive_prefix" >&2; tail -40 "$log"; exit 1; }
+  echo "$key" > "$archive_prefix/.garbwright-complete"
+  rm -rf "$work"
+  say "libarchive for Windows is in $archive_prefix"
+}
+
 # Windows paths of Linux folders, as Wine's drive Z: shows them.
 winpath() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
 
@@ -185,7 +257,8 @@ build_garbwright() {
   write_wine_runner
   say "Cross-building Garbwright into $build"
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DGARBWRIGHT_WINDOWS_QT="$qt_prefix" -DCMAKE_BUILD_TYPE=Release -DGARBWRIGHT_BUILD_BENCH=OFF \
+    -DGARBWRIGHT_WINDOWS_QT="$qt_prefix" -DGARBWRIGHT_ARCHIVE_PREFIX="$archive_prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DGARBWRIGHT_BUILD_BENCH=OFF \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run.sh" >/dev/null
   cmake --build "$build" -j"$jobs"
 }
@@ -265,10 +338,10 @@ screenshot() {
 
 case "$step" in
   qt) install_packages; build_qt ;;
-  build) install_packages; build_qt; build_garbwright ;;
-  test) install_packages; build_qt; build_garbwright; test_garbwright ;;
-  package) install_packages; build_qt; build_garbwright; package_garbwright ;;
+  build) install_packages; build_qt; build_archive_libs; build_garbwright ;;
+  test) install_packages; build_qt; build_archive_libs; build_garbwright; test_garbwright ;;
+  package) install_packages; build_qt; build_archive_libs; build_garbwright; package_garbwright ;;
   screenshot) install_packages; build_qt; write_wine_runner; screenshot ;;  # needs imagemagick
-  all) install_packages; build_qt; build_garbwright; test_garbwright; package_garbwright ;;
+  all) install_packages; build_qt; build_archive_libs; build_garbwright; test_garbwright; package_garbwright ;;
   *) echo "usage: scripts/windows.sh [all|qt|build|test|package|screenshot]" >&2; exit 2 ;;
 esac
