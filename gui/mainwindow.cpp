@@ -1432,7 +1432,6 @@ void MainWindow::removeApplied(const QString &topFolder)
 
 gw::JobOutcome MainWindow::runJob(gw::JobRequest request)
 {
-    const bool install = request.kind == gw::JobRequest::Kind::Armor || request.kind == gw::JobRequest::Kind::Weapon;
     const gw::JobRequest::Kind kind = request.kind;
     gw::Job job(std::move(request));
     currentJob = &job;
@@ -1467,12 +1466,51 @@ gw::JobOutcome MainWindow::runJob(gw::JobRequest request)
     content->setEnabled(contentWasEnabled);
     menuBar()->setEnabled(true);
     currentJob = nullptr;
-    Q_UNUSED(install)
     if (closeWhenDone) {
         closing = true;
         QTimer::singleShot(0, this, &QWidget::close);
     }
     return job.outcome();
+}
+
+void MainWindow::runBusy(const std::function<void()> &work, const QString &what)
+{
+    QWidget *content = centralWidget();
+    const bool contentWasEnabled = content->isEnabled();
+    content->setEnabled(false);
+    menuBar()->setEnabled(false);
+    busyWork = true;
+
+    QEventLoop loop;
+    QFutureWatcher<void> watcher;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QTimer show;
+    show.setSingleShot(true);
+    connect(&show, &QTimer::timeout, this, [&] {
+        jobLabel->setText(what);
+        jobProgress->setRange(0, 0);
+        jobCancel->setEnabled(false);
+        jobCancel->setToolTip(tr("This cannot be stopped half-way; it ends in a moment."));
+        statusBar()->show();
+        jobBar->show();
+    });
+    show.start(ShowProgressAfterMs);
+    watcher.setFuture(QtConcurrent::run(work));
+    if (!watcher.isFinished())
+        loop.exec();
+    watcher.waitForFinished();
+    show.stop();
+
+    jobBar->hide();
+    statusBar()->hide();
+    jobCancel->setEnabled(true);
+    content->setEnabled(contentWasEnabled);
+    menuBar()->setEnabled(true);
+    busyWork = false;
+    if (closeWhenDone) {
+        closing = true;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void MainWindow::showJobProgress(const gw::Job &job, gw::JobRequest::Kind kind)
@@ -1529,6 +1567,12 @@ void MainWindow::cancelJob()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (busyWork) {
+        // A mod being read or imported: the window closes once that has ended.
+        event->ignore();
+        closeWhenDone = true;
+        return;
+    }
     if (!currentJob) {
         QMainWindow::closeEvent(event);
         return;

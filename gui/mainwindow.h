@@ -128,6 +128,10 @@ private:
     // after ShowProgressAfterMs the progress and a Cancel button show.
     gw::JobOutcome runJob(gw::JobRequest request);
     void showJobProgress(const gw::Job &job, gw::JobRequest::Kind kind);
+    // Runs `work` on Qt's thread pool in the same way, for work that cannot be
+    // stopped half-way (reading and importing a mod): the pages are disabled,
+    // and after ShowProgressAfterMs the status bar says `what`.
+    void runBusy(const std::function<void()> &work, const QString &what);
     void markChangedInstalled(const QList<gw::InstalledLook> &looks);
     // For a result that met an unreadable install record: offers to set it
     // aside and put the kept files back; true when it did.
@@ -182,6 +186,7 @@ private:
     QLabel *jobLabel = nullptr;
     QProgressBar *jobProgress = nullptr;
     QPushButton *jobCancel = nullptr;
+    bool busyWork = false;       // runBusy() is under way
     bool closeWhenDone = false;  // the window was closed during a job
     bool closing = false;        // no more messages: the window is going
     bool installedPending = false; // the marks of the latest fill are still to come

@@ -7,7 +7,6 @@
 #include "core/modmanifest.h"
 #include "gui/armorpage.h"
 #include "gui/importdialog.h"
-#include "gui/waitcursor.h"
 #include "gui/weaponpage.h"
 #include "ui_mainwindow.h"
 
@@ -94,9 +93,10 @@ void MainWindow::importModFrom(const QString &path)
     const QString mods = modsFolder();
     lastImportFolder() = QFileInfo(path).absolutePath();
 
-    gw::WaitCursor wait;
-    const gw::ModScan scan = gw::scanMod(path);
-    wait.release();
+    gw::ModScan scan;
+    runBusy([&scan, &path] { scan = gw::scanMod(path); }, tr("Reading the mod..."));
+    if (closing)
+        return;
     if (!scan.ok()) {
         showMessage(gw::importProblemText(scan.problems.first()) + gap + tr("Nothing was imported."));
         return;
@@ -106,28 +106,28 @@ void MainWindow::importModFrom(const QString &path)
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    gw::WaitCursor writing;
-    const gw::ImportOutcome outcome = gw::importMod(scan, mods, dialog.modName());
-    writing.release();
+    gw::ImportOutcome outcome;
+    const QString name = dialog.modName();
+    runBusy([&] { outcome = gw::importMod(scan, mods, name); }, tr("Importing the mod..."));
     if (!outcome.ok()) {
         showMessage(gw::importProblemText(outcome.problems.first()) + gap
                     + tr("Nothing was imported: the mods folder is as it was."));
         return;
     }
 
-    const QString name = QFileInfo(outcome.folder).fileName();
+    const QString stored = QFileInfo(outcome.folder).fileName();
     reloadMods();
     if (!scan.pieces.isEmpty()) {
         ui->comboBoxArmorType->setCurrentIndex(int(gw::ArmorKind::Mod));
-        armorPage()->selectMod(name);
+        armorPage()->selectMod(stored);
     }
     QStringList lines;
-    lines << tr("\"%1\" was imported into %2.").arg(name, QDir::toNativeSeparators(outcome.folder));
+    lines << tr("\"%1\" was imported into %2.").arg(stored, QDir::toNativeSeparators(outcome.folder));
     if (!scan.pieces.isEmpty())
         lines << tr("%n armor piece(s): choose \"Mods\" in the armor list, select \"%1\" and apply its pieces like "
                     "any look.",
                     nullptr, int(scan.pieces.size()))
-                     .arg(name);
+                     .arg(stored);
     if (!scan.weapons.isEmpty())
         lines << tr("%n weapon(s): in the weapon view they are under \"Mods\" in the boxes of the look you want.",
                     nullptr, int(scan.weapons.size()));
