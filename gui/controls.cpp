@@ -72,14 +72,16 @@ void styleSecondaryAction(QPushButton *button)
 {
     styleAction(button, QStringLiteral("QPushButton { background-color: #f3f4f6; color: #1e2630; "
                                        "border: 1px solid #8b95a3; border-radius: 4px; padding: 5px 14px; }"
-                                       "QPushButton:hover { background-color: #e6e9ee; }"));
+                                       "QPushButton:hover { background-color: #e6e9ee; }"
+                                       "QPushButton:disabled { color: #9aa3ae; border-color: #c3c9d1; }"));
 }
 
 void styleDestructiveAction(QPushButton *button)
 {
     styleAction(button, QStringLiteral("QPushButton { background-color: #fcebea; color: #a11b12; "
                                        "border: 1px solid #c0392b; border-radius: 4px; padding: 5px 14px; }"
-                                       "QPushButton:hover { background-color: #f8d7d4; }"));
+                                       "QPushButton:hover { background-color: #f8d7d4; }"
+                                       "QPushButton:disabled { color: #c99a96; border-color: #e3b9b5; }"));
 }
 
 QString ownPictureHint()
