@@ -30,6 +30,7 @@
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../gui/weaponpage.cpp" line="+136"/>
         <source>Mods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -112,9 +113,9 @@
     <message>
         <location line="-218"/>
         <location filename="../build/lupdate-forms/setupdialog.ui" line="+22"/>
-        <location filename="../gui/mainwindow.cpp" line="+616"/>
+        <location filename="../gui/mainwindow.cpp" line="+612"/>
         <location line="+99"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+6"/>
         <location line="+4"/>
         <source>Monster Hunter World folder</source>
@@ -129,8 +130,8 @@
     <message>
         <location line="-46"/>
         <location filename="../build/lupdate-forms/setupdialog.ui" line="+36"/>
-        <location filename="../gui/mainwindow.cpp" line="-52"/>
-        <location line="+61"/>
+        <location filename="../gui/mainwindow.cpp" line="-53"/>
+        <location line="+62"/>
         <source>Extracted chunk folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -171,7 +172,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../gui/mainwindow.cpp" line="+750"/>
+        <location filename="../gui/mainwindow.cpp" line="+981"/>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
@@ -207,7 +208,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-879"/>
+        <location filename="../gui/mainwindow.cpp" line="-1111"/>
         <location filename="../gui/setupdialog.cpp" line="+212"/>
         <source>Select MHW Folder</source>
         <translation type="unfinished"></translation>
@@ -229,7 +230,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The game folder &quot;%1&quot; does not exist. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -239,25 +240,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+124"/>
+        <location line="-337"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>Please confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+125"/>
         <location filename="../gui/setupdialog.cpp" line="-86"/>
         <source>&quot;%1&quot; does not hold %2, so it is not the Monster Hunter World folder. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+130"/>
+        <location line="-121"/>
+        <location line="+131"/>
         <source>Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Choose the folder that holds %1 (the game&apos;s own folder, not nativePC inside it).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>The extracted chunk folder is not set, so there is nothing to copy looks from. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -267,7 +278,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+46"/>
+        <location line="+33"/>
         <source>An install was interrupted the last time (%n file(s) under way). Garbwright undid it, so the game folder is as it was before that install.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -297,12 +308,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+58"/>
+        <location line="+59"/>
+        <location line="+318"/>
         <source>Some files could not be sorted out:</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-51"/>
+        <location line="-370"/>
         <source>These older copies of your own files stay in %1; look at them and delete them when you no longer need them:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -325,7 +337,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The damaged record was set aside as %1. Installs and removals work again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -343,7 +355,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Female %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -353,7 +365,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Weapon part</source>
         <translation type="unfinished"></translation>
     </message>
@@ -381,12 +393,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+22"/>
+        <source>Remove the look %1 from %2? Your own files it kept aside are put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Removed the look %1 from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>%1: %2 → %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %2 is the very piece you wear, so there is nothing to install over it. Choose another look for this piece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+17"/>
+        <source>Armor transmog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cancelled. Garbwright took out again every file this install had written and put back your own files, so the look was not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled. Garbwright took out again what this install had written, as far as it could; what it could not is said below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The looks installed earlier on %1 had already been removed to make room and are not back; install them again if you want them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+99"/>
+        <location line="+12"/>
         <source>%n file(s) written to the game folder.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -394,7 +452,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%n of your own file(s) that were in the way are kept aside in %1 and are put back when you remove the look.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -417,13 +475,64 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+27"/>
-        <source>%1 → %2</source>
+        <location line="+10"/>
+        <location line="+36"/>
+        <location line="+6"/>
+        <location line="+22"/>
+        <location line="+11"/>
+        <location line="+21"/>
+        <source>Weapon transmog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>&quot;%1&quot; is the very weapon you carry, so there is nothing to install over it. Choose another look on the left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+17"/>
+        <location line="+32"/>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <location line="+36"/>
+        <source>Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>No weapon looks are installed, so there is nothing to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No armor looks are installed, so there is nothing to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No weapon looks are installed; 1 armor look is, switch to Armors to remove it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No weapon looks are installed; %1 armor looks are, switch to Armors to remove them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No armor looks are installed; 1 weapon look is, switch to Weapons to remove it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No armor looks are installed; %1 weapon looks are, switch to Weapons to remove them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Remove every weapon look Garbwright installed? Your own files it kept aside are put back.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,7 +542,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="-51"/>
         <source>%n of your own file(s) that the install had kept aside are back in place.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -441,7 +550,72 @@
         </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+61"/>
+        <source>Removed the weapon look Garbwright had installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removed all %1 weapon looks Garbwright had installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Removed the armor look Garbwright had installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removed all %1 armor looks Garbwright had installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>This cannot be stopped half-way; it ends in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Cancelling: taking the install out again...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Installing the look...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Removing the looks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sorting out the game folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of %2 files, %3 of %4 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A removal cannot be stopped half-way; it ends in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>An install is under way. Cancel it and close Garbwright? What it wrote so far is taken out again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Install under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>1) First choose the armor you wear: a whole set in the Target box, or each piece in the boxes on the right (Transmog Preview).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -587,8 +761,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1059"/>
-        <location line="+198"/>
+        <location line="-1329"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,8 +973,13 @@
         <source>The name of the look&apos;s file %1 is not valid text (shown with stand-ins), so Garbwright cannot open it by its name and did not install this piece. Rename the file to a name of plain letters and digits, then install again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>The install into %1 was cancelled before it was done.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+76"/>
+        <location line="+73"/>
         <source>Could not read %n files in %1 (%2).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3292,17 +3470,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/armorpage.cpp" line="+193"/>
+        <location filename="../gui/armorpage.cpp" line="+150"/>
+        <source>Import mod...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import an armor or weapon mod as you downloaded it: an archive (.zip, .7z, .rar) or a folder. You can also drop it onto the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Not in your extracted data: %1 is missing. Extract the armor chunk that holds it to use this look.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+87"/>
         <source>Whole set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3322,7 +3515,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/model.cpp" line="+18"/>
+        <location filename="../core/model.cpp" line="+19"/>
         <source>Head</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3347,7 +3540,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="+466"/>
+        <location filename="../gui/mainwindow.cpp" line="+690"/>
         <source>No look is chosen yet, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3357,12 +3550,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+52"/>
         <source>%1: no worn piece is chosen for it, so it was not installed. Choose the piece you wear in its &quot;Target:&quot; box, then press Transmog again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>%1: the mod &quot;%2&quot; has no &quot;%3&quot; folder. Choose another look for this piece.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3372,29 +3565,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>This piece was not installed: two of its files would get the same name. Check the look&apos;s folder in the extracted data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-18"/>
         <source>%1: the look&apos;s folder %2 holds no files, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
-        <location line="+148"/>
+        <location line="+102"/>
         <location filename="../gui/setupdialog.cpp" line="-76"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-55"/>
         <source>Not every piece could be transmogged:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-541"/>
+        <location line="-508"/>
         <location filename="../gui/setupdialog.cpp" line="+104"/>
         <source>This is the %1 folder; use the folder above?</source>
         <translation type="unfinished"></translation>
@@ -3440,17 +3632,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+475"/>
+        <location line="+443"/>
         <source>The other chosen pieces were installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+183"/>
         <source>&quot;%1&quot; has no companion model, so these files of &quot;%2&quot; were left out:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+24"/>
         <source>Some files could not be removed or put back:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3468,7 +3660,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../core/fileops.cpp" line="+101"/>
+        <location filename="../core/fileops.cpp" line="+102"/>
         <source>Could not copy &quot;%1&quot;: a folder named &quot;%2&quot; is in the way. Move or rename that folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3498,7 +3690,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/messages.cpp" line="-380"/>
+        <location filename="../gui/messages.cpp" line="-382"/>
         <source>The install record %1 cannot be read (%2). Nothing was changed. Restore the file from a backup or move it aside, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5219,12 +5411,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/mainwindow.cpp" line="-121"/>
+        <location filename="../gui/mainwindow.cpp" line="-130"/>
         <source>Choose the weapon type, then the look you want on the left and the weapon you carry on the right, and press the button again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+42"/>
         <source>&quot;%1&quot; (%2) is missing from the extracted data: %3 was not found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5234,7 +5426,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+23"/>
         <source>&quot;%1&quot; could not be installed over &quot;%2&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5244,7 +5436,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>The folder %1 holds no files, so nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5254,7 +5446,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/repair.cpp" line="+84"/>
+        <location filename="../core/repair.cpp" line="+85"/>
         <source>its place would be inside Garbwright&apos;s own folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5360,6 +5552,7 @@
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../gui/importdialog.cpp" line="+36"/>
         <source>Male</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5370,6 +5563,7 @@
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../gui/importdialog.cpp" line="+0"/>
         <source>Female</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5470,7 +5664,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/weaponpage.cpp" line="+119"/>
+        <location filename="../gui/weaponpage.cpp" line="-16"/>
         <source>Not in your extracted data: %1 is missing. Extract the weapon chunk that holds it to use this look.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5527,7 +5721,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../gui/controls.cpp" line="+87"/>
+        <location filename="../gui/controls.cpp" line="+89"/>
         <source>Drop a picture here, or right-click, to use your own picture for this look.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5616,11 +5810,244 @@
         <source>It holds neither the pl (armor) nor the wp (weapon) folder. Choose the folder into which you extracted them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../build/lupdate-forms/importdialog.ui" line="+14"/>
+        <source>Import mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mod name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../core/modimport.cpp" line="+788"/>
+        <source>%1 could not be opened (%2). Check that it is there and that you may read it, then import it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is damaged or is not an archive Garbwright can read (%2). Download it again, or unpack it yourself and import the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is protected by a password (&quot;%2&quot; is encrypted). Garbwright does not read encrypted archives: unpack it yourself with its password and import the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: its entry &quot;%2&quot; leads out of the archive with &quot;..&quot;, and could write anywhere on your computer. Get the mod from a source you trust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: its entry &quot;%2&quot; is an absolute path, which could write anywhere on your computer. Get the mod from a source you trust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: its entry &quot;%2&quot; names a drive letter or holds a &quot;:&quot;, which could write anywhere on your computer. Get the mod from a source you trust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: its entry &quot;%2&quot; is a link or a special file, which no look needs and which could lead out of the mods folder. Get the mod from a source you trust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: its entries &quot;%2&quot; and &quot;%3&quot; differ only in letter case, and the game would take them for one file. Ask the mod&apos;s author for a corrected archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: the name of its entry &quot;%2&quot; is not valid UTF-8 text, so it cannot be kept under its own name. Unpack it yourself, rename that entry and import the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: it unpacks to more than %2, far more than any look needs (an archive bomb?). Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 was refused: it holds more than %2 entries, far more than any look needs (an archive bomb?). Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No look was found in %1: it holds no armor piece folder (such as nativePC/pl/f_equip/pl012_0000/helm) and no weapon folder (such as nativePC/wp/bow/bow003). Check that it is an armor or weapon mod for the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be the name of a mod&apos;s folder. Use a name without &lt; &gt; : &quot; / \ | ? *, that does not start or end with a dot or a blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A mod of that name is already there (%1). Choose another name, or remove that mod first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is not enough free space in %1 to import %2 (%3 are needed). Free some space, then import it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be imported: %2 could not be written (%3). Check that you may write to the mods folder, then import it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../gui/importdialog.cpp" line="-8"/>
+        <source>Found in %1. Nothing is written until you press OK; the mod is then kept in the mods folder under the name below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Armor pieces (%n)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Weapons (%n)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>Files that belong to no look, not imported (%n)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A mod&apos;s name cannot be empty, start or end with a dot or a blank, or hold &lt; &gt; : &quot; / \ | ? *.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A mod of that name is already there: choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../gui/modimportflow.cpp" line="+80"/>
+        <source>Import mod: choose an archive, or open a mod&apos;s folder and press Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mod archives (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reading the mod...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Importing the mod...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was imported: the mods folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; was imported into %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n armor piece(s): choose &quot;Mods&quot; in the armor list, select &quot;%1&quot; and apply its pieces like any look.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n weapon(s): in the weapon view they are under &quot;Mods&quot; in the boxes of the look you want.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n file(s) that belong to no look were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove the mod &quot;%1&quot;? Its folder %2 is deleted with everything in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Looks you installed from it stay in the game until you remove them with &quot;Remove selected&quot; or &quot;Delete All Applied Transmog&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The mod &quot;%1&quot; could not be removed completely: %2 is still there. Close any program that shows or uses that folder, then remove the mod again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
-        <location filename="../gui/messages.cpp" line="+242"/>
+        <location filename="../gui/messages.cpp" line="+244"/>
         <source>Show Details...</source>
         <translation type="unfinished"></translation>
     </message>
