@@ -23,4 +23,9 @@ void setApplicationFolder(const QString &folder)
     overrideFolder() = folder;
 }
 
+QString modsFolder()
+{
+    return applicationFolder() + QStringLiteral("/mods");
+}
+
 } // namespace gw

@@ -10,6 +10,8 @@ namespace gw {
 // point it at a temporary folder with setApplicationFolder.
 QString applicationFolder();
 void setApplicationFolder(const QString &folder); // empty: back to the executable's folder
+// The mods folder beside the program: <application folder>/mods.
+QString modsFolder();
 
 } // namespace gw
 

@@ -94,7 +94,7 @@ QPixmap drawnCard(const QString &name, const QString &what, const QString &ident
 
 QString modFolder(const ArmorEntry &entry)
 {
-    return gw::applicationFolder() + QStringLiteral("/mods/") + entry.modFolder + QLatin1Char('/');
+    return gw::modsFolder() + QLatin1Char('/') + entry.modFolder + QLatin1Char('/');
 }
 
 } // namespace
@@ -102,7 +102,7 @@ QString modFolder(const ArmorEntry &entry)
 ArmorPage::ArmorPage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ArmorPage)
-    , armors(gw::ArmorCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods")))
+    , armors(gw::ArmorCatalogue::build(gw::modsFolder()))
 {
     ui->setupUi(this);
     for (const PieceForm &form : pieceForms) {
@@ -270,7 +270,7 @@ void ArmorPage::refillList()
 
 void ArmorPage::reloadMods()
 {
-    armors = gw::ArmorCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods"));
+    armors = gw::ArmorCatalogue::build(gw::modsFolder());
     for (const gw::PieceInfo &info : gw::pieceTable()) {
         if (!state(info.piece).chosenKey.isEmpty() && !armors.find(state(info.piece).chosenKey)) {
             clearPiece(info.piece);

@@ -1036,7 +1036,7 @@ void MainWindow::transmogArmor(const gw::ArmorRequest &request)
     job.kind = gw::JobRequest::Kind::Armor;
     job.nativePc = nativePc;
     job.extracted = extracted;
-    job.modsFolder = gw::applicationFolder() + QStringLiteral("/mods");
+    job.modsFolder = gw::modsFolder();
     job.armor = request;
     const gw::JobOutcome outcome = runJob(job);
     refreshInstalled();

@@ -24,11 +24,6 @@ namespace {
 
 const QString gap = QStringLiteral("\n\n");
 
-QString modsFolder()
-{
-    return gw::applicationFolder() + QStringLiteral("/mods");
-}
-
 // Where the file dialog opens: the folder of the last mod imported in this run.
 QString &lastImportFolder()
 {
@@ -90,7 +85,7 @@ void MainWindow::chooseModToImport()
 
 void MainWindow::importModFrom(const QString &path)
 {
-    const QString mods = modsFolder();
+    const QString mods = gw::modsFolder();
     lastImportFolder() = QFileInfo(path).absolutePath();
 
     gw::ModScan scan;
@@ -138,7 +133,7 @@ void MainWindow::importModFrom(const QString &path)
 
 void MainWindow::removeMod(const QString &modFolder)
 {
-    const QString mods = modsFolder();
+    const QString mods = gw::modsFolder();
     const QString path = QDir::toNativeSeparators(QDir(mods).absoluteFilePath(modFolder));
     if (!ask(tr("Remove the mod \"%1\"? Its folder %2 is deleted with everything in it.").arg(modFolder, path) + gap
              + tr("Looks you installed from it stay in the game until you remove them with \"Remove selected\" or "

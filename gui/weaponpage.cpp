@@ -26,7 +26,7 @@
 WeaponPage::WeaponPage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::WeaponPage)
-    , weapons(gw::WeaponCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods")))
+    , weapons(gw::WeaponCatalogue::build(gw::modsFolder()))
 {
     ui->setupUi(this);
     helpTemplate = ui->label_9->text();
@@ -316,7 +316,7 @@ void WeaponPage::setExtractedFolder(const QString &folder)
 
 void WeaponPage::reloadMods()
 {
-    weapons = gw::WeaponCatalogue::build(gw::applicationFolder() + QStringLiteral("/mods"));
+    weapons = gw::WeaponCatalogue::build(gw::modsFolder());
     refill();
 }
 
