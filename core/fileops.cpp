@@ -1,6 +1,7 @@
 #include "core/fileops.h"
 
 #include "core/hash.h"
+#include "core/sysfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -261,7 +262,7 @@ StreamFailure pump(QFile &in, QFile &out, QByteArray &buffer, QString *reason, C
 } // namespace
 
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash, WrittenFile *written)
+                         ContentHash *hash, WrittenFile *written, bool sync)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -274,11 +275,24 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
         return StreamFailure::Write;
     }
     StreamFailure failure = pump(in, out, buffer, reason, hash, written);
+    sysfile::Failure unsynced;
+#ifdef Q_OS_UNIX
+    if (sync && failure == StreamFailure::None && !sysfile::syncHandle(out.handle(), &unsynced)) {
+        *reason = unsynced.words;
+        failure = StreamFailure::Write;
+    }
+#endif
     out.close();
     if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {
         *reason = out.errorString();
         failure = StreamFailure::Write;
     }
+#ifndef Q_OS_UNIX
+    if (sync && failure == StreamFailure::None && !sysfile::syncFile(to, &unsynced)) {
+        *reason = unsynced.words;
+        failure = StreamFailure::Write;
+    }
+#endif
     if (failure != StreamFailure::None)
         out.remove();
     return failure;
@@ -320,7 +334,12 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
         ::close(fd);
         return StreamFailure::Write;
     }
-    const StreamFailure failure = pump(in, out, buffer, reason, hash, written);
+    StreamFailure failure = pump(in, out, buffer, reason, hash, written);
+    sysfile::Failure unsynced;
+    if (failure == StreamFailure::None && !sysfile::syncHandle(fd, &unsynced)) {
+        *reason = unsynced.words;
+        failure = StreamFailure::Write;
+    }
     if (failure != StreamFailure::None || !beforeNaming(reason)) {
         ::close(fd); // the file had no name: it is gone
         return failure != StreamFailure::None ? failure : StreamFailure::Write;

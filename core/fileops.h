@@ -44,14 +44,16 @@ enum class StreamFailure { None, Read, Write };
 // failure, `reason` gets the system's words.
 // With `hash`, every byte written is added to it. With `written`, the size
 // and modification time of the new file are read from it while it is still
-// open, sparing a look-up of its path afterwards.
+// open, sparing a look-up of its path afterwards. With `sync`, the new file's
+// content is synced to disk before the copy returns (a failed sync is a
+// failed write).
 struct WrittenFile
 {
     qint64 size = 0;
     qint64 mtime = -1; // milliseconds since the epoch
 };
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash = nullptr, WrittenFile *written = nullptr);
+                         ContentHash *hash = nullptr, WrittenFile *written = nullptr, bool sync = false);
 
 // Whether every file is written under a temporary name and renamed into
 // place, as on systems that cannot make a file without a name (Windows).
@@ -62,7 +64,8 @@ bool portableWriteOnly();
 // Where the system offers it (Linux), writes `from` as a new file without a
 // name in the folder of `to`, then gives it the name `to`, which must not
 // exist: a partial file is never seen there, and a crash leaves nothing
-// behind. `beforeNaming` is asked just before the name is given; false stops
+// behind. Its content is synced to disk before it is named, so that the
+// name never leads to content that a power cut could still take away. `beforeNaming` is asked just before the name is given; false stops
 // the copy there. Returns nothing when such a file cannot be made here (other
 // systems, file systems without it, portableWriteOnly()): the caller then writes under a
 // temporary name and renames.

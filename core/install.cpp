@@ -50,6 +50,8 @@ struct Placement
     bool existed = false;    // something was at the target when the install began
     bool keep = false;       // it is the player's: keep a copy first
     bool keptNow = false;    // this install copied it into backup/
+    QString older;           // a copy kept earlier is set aside under this stamp first
+    bool setAside = false;   // this install set it aside
     bool written = false;
     qint64 size = -1;        // size, time and hash of the written file
     qint64 mtime = -1;
@@ -57,23 +59,32 @@ struct Placement
     std::optional<Problem> problem; // why it could not be put in place
 };
 
-// Keeps the player's file at `relative` under backup/. A copy kept there
-// earlier (an older original the player has since replaced) is not lost: it
-// is set aside under a dated name and reported.
-bool keepOriginal(const QString &root, const QString &relative, Result &outcome, QString &reason, int &code)
+// Keeps the player's file in the way of `placement` under backup/. A copy
+// kept there earlier (an older original the player has since replaced) is
+// not lost: it is set aside under the dated name announced in the record,
+// from where an undo puts it back, and a completed install reports it.
+bool keepOriginal(const QString &root, Placement &placement, QString &reason, int &code)
 {
-    const QString target = absolutePath(root, relative);
-    const QString kept = backupPath(root, relative);
+    const QString target = absolutePath(root, placement.relative);
+    const QString kept = backupPath(root, placement.relative);
     if (!fsop::mkpath(QFileInfo(kept).absolutePath(), &reason, &code))
         return false;
-    if (present(QFileInfo(kept))) {
-        const QString aside =
-            kept + QStringLiteral(".older-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
-        if (!fsop::move(kept, aside, &reason, &code))
+    if (!placement.older.isEmpty() && present(QFileInfo(kept))) {
+        if (!fsop::move(kept, olderPath(root, placement.relative, placement.older), &reason, &code))
             return false;
-        outcome.keptCopies << native(aside);
+        placement.setAside = true;
     }
     return fsop::keepCopy(target, kept, &reason, &code);
+}
+
+// The stamp a kept copy in the way of `relative`'s is set aside under: the
+// time, made unique at that place.
+QString freeStamp(const QString &root, const QString &relative, const QString &now)
+{
+    QString stamp = now;
+    for (int n = 1; present(QFileInfo(olderPath(root, relative, stamp))); ++n)
+        stamp = now + QLatin1Char('-') + QString::number(n);
+    return stamp;
 }
 
 std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer)
@@ -93,7 +104,7 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     const bool rename = !failure;
     const QString part = partialName(target);
     if (rename)
-        failure = streamCopy(placement.source, part, buffer, &reason, &hash, &written);
+        failure = streamCopy(placement.source, part, buffer, &reason, &hash, &written, true);
     switch (*failure) {
     case StreamFailure::None:
         break;
@@ -109,6 +120,9 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
         return Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed, native(target),
                        reason, QString(), code};
     }
+    // The new name reaches the disk with the folder's sync before the
+    // record says the file is in place.
+    fsop::changed(QFileInfo(target).absolutePath());
     placement.size = written.size;
     placement.mtime = written.mtime;
     placement.hash = hash.text();
@@ -254,9 +268,15 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
         if (!QFileInfo::exists(absolutePath(root, folder)))
             record.folders.insert(folder);
     }
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    for (Placement &placement : placements) {
+        if (placement.keep && present(QFileInfo(backupPath(root, placement.relative))))
+            placement.older = freeStamp(root, placement.relative, now);
+    }
     for (const Placement &placement : std::as_const(placements)) {
         Entry entry;
         entry.pending = true;
+        entry.older = placement.older;
         entry.source = placement.source;
         entry.backup = placement.keep || (placement.hadEntry && placement.previous.backup);
         entry.hadPrevious = placement.hadEntry;
@@ -296,12 +316,27 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
             continue;
         QString reason;
         int code = 0;
-        if (!keepOriginal(root, placement.relative, outcomes[placement.group], reason, code)) {
+        if (!keepOriginal(root, placement, reason, code)) {
             placement.problem = Problem{ProblemKind::KeepFailed, native(absolutePath(root, placement.relative)),
                                         reason, native(backupPath(root, placement.relative)), code};
             continue;
         }
         placement.keptNow = true;
+    }
+    // The kept copies are on disk before anything is written over what
+    // they keep.
+    if (std::any_of(placements.cbegin(), placements.cend(), [](const Placement &p) { return p.keptNow; })) {
+        QString failedPath;
+        QString reason;
+        int code = 0;
+        if (!fsop::syncChanges(&failedPath, &reason, &code)) {
+            for (Placement &placement : placements) {
+                if (placement.keptNow && !placement.problem)
+                    placement.problem =
+                        Problem{ProblemKind::KeepFailed, native(absolutePath(root, placement.relative)), reason,
+                                native(backupPath(root, placement.relative)), code};
+            }
+        }
     }
     Placement *const items = placements.data();
     forEachFileInParallel(int(placements.size()), [&](int index, QByteArray &buffer) {
@@ -325,18 +360,32 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
     //    could not be written goes back to what the record said before.
     for (const Placement &placement : std::as_const(placements)) {
         Entry &entry = record.files[placement.relative];
+        const QString older = placement.setAside ? olderPath(root, placement.relative, placement.older) : QString();
         if (placement.written) {
             entry = Entry();
             entry.size = placement.size;
             entry.mtime = placement.mtime;
             entry.hash = placement.hash;
             entry.backup = placement.keep || (placement.hadEntry && placement.previous.backup);
+            if (placement.setAside)
+                outcomes[placement.group].keptCopies << native(older);
             continue;
         }
+        const QString kept = backupPath(root, placement.relative);
+        QString reason;
         if (placement.keptNow) {
             // The player's file is still in place; its copy is not needed.
-            QString reason;
-            fsop::removeFile(backupPath(root, placement.relative), &reason);
+            fsop::removeFile(kept, &reason);
+        }
+        if (placement.setAside) {
+            // The copy kept earlier goes back to its place, which the record
+            // still names; one that cannot is named.
+            int code = 0;
+            if (present(QFileInfo(kept)) || !fsop::move(older, kept, &reason, &code)) {
+                outcomes[placement.group].problems
+                    << Problem{ProblemKind::RestoreFailed, native(kept), reason, native(older), code};
+                outcomes[placement.group].keptCopies << native(older);
+            }
         }
         if (placement.hadEntry)
             entry = placement.previous;

@@ -1,11 +1,14 @@
 #include "core/sysfile.h"
 
 #include "core/fileops.h"
+#include "core/testseam.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <atomic>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -18,6 +21,20 @@
 #endif
 
 namespace gw::sysfile {
+
+namespace {
+std::atomic<bool> syncOn{true};
+} // namespace
+
+void setSyncing(bool on)
+{
+    syncOn = on;
+}
+
+bool syncing()
+{
+    return syncOn.load(std::memory_order_relaxed);
+}
 
 #ifdef Q_OS_WIN
 
@@ -123,12 +140,46 @@ bool canRead(const QString &path, Failure *failure)
     return true;
 }
 
+bool syncFile(const QString &path, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    // Any handle with write access flushes the file's buffers.
+    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return failed(failure);
+    const bool flushed = ::FlushFileBuffers(file);
+    if (!flushed) {
+        failed(failure);
+        ::CloseHandle(file);
+        return false;
+    }
+    ::CloseHandle(file);
+    testseam::syncedFile(path);
+    return true;
+}
+
+bool syncHandle(int, Failure *)
+{
+    return true;
+}
+
+bool syncFolder(const QString &path, Failure *)
+{
+    testseam::syncedFolder(path);
+    return true;
+}
+
 bool copyFile(const QString &from, const QString &to, Failure *failure)
 {
     // CopyFileExW keeps the modification time; a link is copied as a link.
-    return ::CopyFileExW(wide(from).c_str(), wide(to).c_str(), nullptr, nullptr, nullptr,
-                         COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK)
-           || failed(failure);
+    if (!::CopyFileExW(wide(from).c_str(), wide(to).c_str(), nullptr, nullptr, nullptr,
+                       COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK))
+        return failed(failure);
+    // A link's copy is a link: nothing of its own to flush.
+    return QFileInfo(from).isSymLink() || syncFile(to, failure);
 }
 
 #else
@@ -207,6 +258,56 @@ bool canRead(const QString &path, Failure *failure)
     return true;
 }
 
+bool syncHandle(int fd, Failure *failure)
+{
+    if (!syncing())
+        return true;
+#ifdef Q_OS_LINUX
+    const int done = ::fdatasync(fd);
+#else
+    const int done = ::fsync(fd);
+#endif
+    if (done != 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    testseam::syncedHandle(fd);
+    return true;
+}
+
+bool syncFile(const QString &path, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return true; // a link: nothing of its own to flush
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    }
+    // fsync, not fdatasync: a kept copy's time is the original's, and stays.
+    const int done = ::fsync(fd);
+    const int error = errno;
+    if (done == 0)
+        testseam::syncedHandle(fd);
+    ::close(fd);
+    return done == 0 || failed(std::error_code(error, std::generic_category()), failure);
+}
+
+bool syncFolder(const QString &path, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    const int done = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (done != 0)
+        return failed(std::error_code(error, std::generic_category()), failure);
+    testseam::syncedFolder(path);
+    return true;
+}
+
 bool copyFile(const QString &from, const QString &to, Failure *failure)
 {
     const QFileInfo info(from);
@@ -222,6 +323,8 @@ bool copyFile(const QString &from, const QString &to, Failure *failure)
     QString words;
     if (streamCopy(from, to, buffer, &words) != StreamFailure::None)
         return failedWith(0, words, failure);
+    // Synced after the time and the permissions are set (below), so that
+    // the copy reaches the disk as it stays.
     // The copy comes back by a rename: with the time of the original (set
     // before the permissions, which may forbid writing), and its permissions,
     // as QFile::copy gives them.
@@ -231,7 +334,7 @@ bool copyFile(const QString &from, const QString &to, Failure *failure)
             copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
     }
     QFile::setPermissions(to, info.permissions());
-    return true;
+    return syncFile(to, failure);
 }
 
 #endif
