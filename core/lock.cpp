@@ -1,7 +1,7 @@
 #include "core/lock.h"
 
 #include "core/record.h"
-#include "core/sysfile.h"
+#include "core/testseam.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -169,11 +169,11 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             locked = file->tryLock(0);
         }
         if (locked) {
-            // The holder's name reaches the disk before the lock file's name
-            // does (with the record folder's next sync): after a power cut a
-            // lock file that names nobody would keep every later start out.
-            sysfile::Failure unsynced;
-            sysfile::syncFile(lockPath, &unsynced);
+            // QLockFile syncs the holder's name as it writes it, before the
+            // lock file's name reaches the disk with the record folder's next
+            // sync: after a power cut a lock file never names nobody (which
+            // would keep every later start out). The test seam hears of it.
+            testseam::syncedFile(lockPath);
             held.insert(key);
             heldKeyOfThis = key;
             failure.reset();

@@ -144,6 +144,10 @@ bool syncFile(const QString &path, Failure *failure)
 {
     if (!syncing())
         return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedFile(path);
+        return true;
+    }
     // Any handle with write access flushes the file's buffers.
     const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -262,6 +266,10 @@ bool syncHandle(int fd, Failure *failure)
 {
     if (!syncing())
         return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedHandle(fd);
+        return true;
+    }
 #ifdef Q_OS_LINUX
     const int done = ::fdatasync(fd);
 #else
@@ -277,6 +285,10 @@ bool syncFile(const QString &path, Failure *failure)
 {
     if (!syncing())
         return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedFile(path);
+        return true;
+    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         if (errno == ELOOP)
@@ -296,6 +308,10 @@ bool syncFolder(const QString &path, Failure *failure)
 {
     if (!syncing())
         return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedFolder(path);
+        return true;
+    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return failed(std::error_code(errno, std::generic_category()), failure);

@@ -350,6 +350,20 @@ bool powerCut(QString *error)
 #endif
 }
 
+namespace {
+std::atomic<bool> simulatedSyncs{false};
+} // namespace
+
+void setSyncsSimulated(bool simulated)
+{
+    simulatedSyncs = simulated;
+}
+
+bool syncsSimulated()
+{
+    return simulatedSyncs.load(std::memory_order_relaxed);
+}
+
 int syncsSeen()
 {
     const QMutexLocker lock(&watchMutex);

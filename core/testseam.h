@@ -61,6 +61,12 @@ bool powerCut(QString *error);
 // Syncs heard of since the watch began.
 int syncsSeen();
 
+// With simulated syncs, the core's sync calls only tell the seam, sparing
+// the disk's wait in sweeps of thousands of steps (the power cut is the
+// seam's own anyway).
+void setSyncsSimulated(bool simulated);
+bool syncsSimulated();
+
 // Told by the core's sync calls.
 void syncedFile(const QString &path);
 void syncedHandle(int fd);
@@ -77,6 +83,10 @@ inline bool crashed()
     return false;
 }
 inline bool failRecordSave()
+{
+    return false;
+}
+inline bool syncsSimulated()
 {
     return false;
 }

@@ -280,6 +280,16 @@ bool cutThePower(QString *error)
     return gw::testseam::powerCut(error);
 }
 
+// The sweeps of every step spare the disk's wait: syncs reach the seam
+// only (which is all a simulated power cut heeds).
+struct SimulatedSyncs
+{
+    SimulatedSyncs() { gw::testseam::setSyncsSimulated(true); }
+    ~SimulatedSyncs() { gw::testseam::setSyncsSimulated(false); }
+    SimulatedSyncs(const SimulatedSyncs &) = delete;
+    SimulatedSyncs &operator=(const SimulatedSyncs &) = delete;
+};
+
 int stepsOf(const std::function<void()> &operation)
 {
     gw::testseam::disarm();
@@ -338,6 +348,7 @@ private Q_SLOTS:
 
 void TestFaults::crashAtEveryStepOfAnInstall()
 {
+    const SimulatedSyncs simulated;
     int steps = 0;
     {
         Game game;
@@ -363,6 +374,7 @@ void TestFaults::crashAtEveryStepOfAnInstall()
 
 void TestFaults::crashAtEveryStepOfARemoval()
 {
+    const SimulatedSyncs simulated;
     int steps = 0;
     {
         Game game;
@@ -392,6 +404,7 @@ void TestFaults::crashAtEveryStepOfARemoval()
 
 void TestFaults::crashAtEveryStepOfSeveralPieces()
 {
+    const SimulatedSyncs simulated;
     // Several pieces as one change, one of them replacing an earlier look:
     // a crash anywhere leaves a folder the next start brings back to one the
     // record covers (the earlier look still there, or already gone), and
@@ -449,6 +462,7 @@ void TestFaults::diskFailsAtEveryStep_data()
 
 void TestFaults::diskFailsAtEveryStep()
 {
+    const SimulatedSyncs simulated;
     QFETCH(QString, reason);
     QFETCH(bool, duringRemoval);
     int steps = 0;
@@ -932,6 +946,7 @@ void TestFaults::powerCutAtEveryStep_data()
 
 void TestFaults::powerCutAtEveryStep()
 {
+    const SimulatedSyncs simulated;
     // The power fails at every step of an install (or a removal): the disk
     // keeps only what was synced. The next start then finds a record that
     // says no more than the disk holds and brings the folder back, byte for
@@ -986,6 +1001,7 @@ void TestFaults::reinstallOverAnEditedFile_data()
 
 void TestFaults::reinstallOverAnEditedFile()
 {
+    const SimulatedSyncs simulated;
     // Another look goes over a look's file the player edited, whose earlier
     // original is kept already: the edit is kept now, and the earlier copy
     // set aside. A crash, a failing disk or a power cut at every step: after
@@ -1038,6 +1054,7 @@ void TestFaults::reinstallOverAnEditedFile()
 
 void TestFaults::crashDuringTheUndoOfAReinstall()
 {
+    const SimulatedSyncs simulated;
     // The re-install over an edited file crashes at step k, and the next
     // start crashes too, at each of its own steps j: the start after that
     // still ends with every file tracked or the player's and every byte back.
@@ -1085,6 +1102,7 @@ void TestFaults::crashOrFailureOverIdenticalFiles_data()
 
 void TestFaults::crashOrFailureOverIdenticalFiles()
 {
+    const SimulatedSyncs simulated;
     // A crash or a failure at every step of an install whose files are all
     // in the way, byte-identical to the look: the undo at the next start may
     // not take them for its own. Not one file is lost or changed, and the
