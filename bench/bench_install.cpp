@@ -140,7 +140,10 @@ double timeInstall(const QString &look, const QString &nativePc, Phases &phases)
     return timer.nsecsElapsed() / 1e9;
 }
 
-double timeCopy(const QString &look, const QString &destination)
+// `cp -r`; with `sync`, followed by `sync -f` on the copy, which writes
+// everything of that file system to disk in one call (the floor for a copy
+// that is on disk when it ends; other programs' writes to it count too).
+double timeCopy(const QString &look, const QString &destination, bool sync)
 {
     QElapsedTimer timer;
     timer.start();
@@ -149,6 +152,14 @@ double timeCopy(const QString &look, const QString &destination)
     if (!cp.waitForFinished(-1) || cp.exitStatus() != QProcess::NormalExit || cp.exitCode() != 0) {
         out() << "error: cp -r failed: " << cp.errorString() << " " << cp.readAllStandardError() << "\n";
         return -1;
+    }
+    if (sync) {
+        QProcess syncfs;
+        syncfs.start(QStringLiteral("sync"), {QStringLiteral("-f"), destination});
+        if (!syncfs.waitForFinished(-1) || syncfs.exitStatus() != QProcess::NormalExit || syncfs.exitCode() != 0) {
+            out() << "error: sync -f failed: " << syncfs.errorString() << " " << syncfs.readAllStandardError() << "\n";
+            return -1;
+        }
     }
     return timer.nsecsElapsed() / 1e9;
 }
@@ -198,13 +209,15 @@ Ratios runSize(const QString &base, const QString &label, int filesPerPiece, qin
     QVector<double> installTimes;
     QVector<double> unsyncedTimes;
     QVector<double> copyTimes;
+    QVector<double> syncedCopyTimes;
     QVector<double> planTimes;
     QVector<double> placeTimes;
     for (int run = 0; run < runs; ++run) {
         // Rotate which goes first, so that none always follows another.
-        for (int step = 0; step < 3; ++step) {
-            const int which = (step + run) % 3; // 0 install, 1 install without syncing, 2 cp -r
-            if (which != 2) {
+        for (int step = 0; step < 4; ++step) {
+            // 0 install, 1 install without syncing, 2 cp -r, 3 cp -r and sync -f
+            const int which = (step + run) % 4;
+            if (which < 2) {
                 Phases phases;
                 gw::sysfile::setSyncing(which == 0);
                 const double t = timeInstall(look, nativePc, phases);
@@ -226,14 +239,14 @@ Ratios runSize(const QString &base, const QString &label, int filesPerPiece, qin
                 if (!clearFolder(nativePc))
                     return failed;
             } else {
-                const double t = timeCopy(look, cpDestination);
+                const double t = timeCopy(look, cpDestination, which == 3);
                 if (t < 0)
                     return failed;
                 if (countFiles(cpDestination) != written.size()) {
                     out() << "error: cp -r copied " << countFiles(cpDestination) << " files\n";
                     return failed;
                 }
-                copyTimes << t;
+                (which == 2 ? copyTimes : syncedCopyTimes) << t;
                 if (!clearFolder(cpDestination))
                     return failed;
             }
@@ -252,6 +265,10 @@ Ratios runSize(const QString &base, const QString &label, int filesPerPiece, qin
           << " s, install into nativePC " << QString::number(median(placeTimes), 'f', 3) << " s (medians)\n";
     out() << "  cp -r of the look folder:            median " << QString::number(copyMedian, 'f', 3) << " s  ["
           << listOf(copyTimes) << "]\n";
+    const double syncedCopyMedian = median(syncedCopyTimes);
+    out() << "  cp -r, then sync -f:                 median " << QString::number(syncedCopyMedian, 'f', 3) << " s  ["
+          << listOf(syncedCopyTimes) << "]\n";
+    out() << "  install / (cp -r, then sync -f): " << QString::number(installMedian / syncedCopyMedian, 'f', 2) << "\n";
     out() << "  install / cp: " << QString::number(installMedian / copyMedian, 'f', 2)
           << "; syncing costs " << QString::number((installMedian - unsyncedMedian) * 1000, 'f', 0) << " ms ("
           << QString::number(installMedian / unsyncedMedian, 'f', 2) << "x the install without it)\n";

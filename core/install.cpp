@@ -6,6 +6,7 @@
 #include "core/parallel.h"
 #include "core/record.h"
 #include "core/recovery.h"
+#include "core/sysfile.h"
 #include "core/testseam.h"
 
 #include <QDateTime>
@@ -52,6 +53,9 @@ struct Placement
     bool keptNow = false;    // this install copied it into backup/
     QString older;           // a copy kept earlier is set aside under this stamp first
     bool setAside = false;   // this install set it aside
+    bool contentWritten = false; // its content is written, not yet in place
+    int unnamed = -1;        // the written file without a name, open
+    bool viaPart = false;    // written under the temporary name instead
     bool written = false;
     qint64 size = -1;        // size, time and hash of the written file
     qint64 mtime = -1;
@@ -87,24 +91,25 @@ QString freeStamp(const QString &root, const QString &relative, const QString &n
     return stamp;
 }
 
-std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer)
+// Writes the content of `placement`'s file: where nothing is in the way and
+// the system can, as a file without a name, left open (Placement::unnamed),
+// otherwise under a hidden temporary name beside its place. With
+// `syncEach` the content is synced here; otherwise the caller syncs a whole
+// batch at once before any of them is named.
+std::optional<Problem> writeContent(Placement &placement, const QString &target, QByteArray &buffer, bool syncEach)
 {
     QString reason;
     if (!testseam::step(&reason, testseam::Op::Write))
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     ContentHash hash;
     WrittenFile written;
-    // Nothing in the way: where the system can, the file is written without
-    // a name and named when whole, sparing the rename. Otherwise it is written
-    // under a temporary name and renamed over its place.
     std::optional<StreamFailure> failure;
     if (!placement.existed)
-        failure = streamCopyUnnamed(placement.source, target, buffer, &reason, &hash, &written,
-                                    [](QString *why) { return testseam::step(why, testseam::Op::Replace); });
-    const bool rename = !failure;
-    const QString part = partialName(target);
-    if (rename)
-        failure = streamCopy(placement.source, part, buffer, &reason, &hash, &written, true);
+        failure = streamCopyUnnamed(placement.source, target, buffer, &reason, &hash, &written, syncEach,
+                                    &placement.unnamed);
+    placement.viaPart = !failure;
+    if (placement.viaPart)
+        failure = streamCopy(placement.source, partialName(target), buffer, &reason, &hash, &written, syncEach);
     switch (*failure) {
     case StreamFailure::None:
         break;
@@ -113,20 +118,47 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     case StreamFailure::Write:
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     }
+    placement.size = written.size;
+    placement.mtime = written.mtime;
+    placement.hash = hash.text();
+    return std::nullopt;
+}
+
+// Gives the written content its place: names the file without a name, or
+// renames the temporary file over the place. The new name reaches the disk
+// with the folder's sync before the record says the file is there.
+std::optional<Problem> giveName(Placement &placement, const QString &target)
+{
+    QString reason;
     int code = 0;
-    if (rename && !fsop::replace(part, target, &reason, &code)) {
+    if (!placement.viaPart) {
+        const int unnamed = std::exchange(placement.unnamed, -1);
+        if (!testseam::step(&reason, testseam::Op::Replace)) {
+            dropUnnamed(unnamed);
+            return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+        }
+        if (!nameUnnamed(unnamed, target, &reason))
+            return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+        fsop::changed(QFileInfo(target).absolutePath());
+        return std::nullopt;
+    }
+    const QString part = partialName(target);
+    if (!fsop::replace(part, target, &reason, &code)) {
         if (!testseam::crashed())
             QFile::remove(part);
         return Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed, native(target),
                        reason, QString(), code};
     }
-    // The new name reaches the disk with the folder's sync before the
-    // record says the file is in place.
-    fsop::changed(QFileInfo(target).absolutePath());
-    placement.size = written.size;
-    placement.mtime = written.mtime;
-    placement.hash = hash.text();
     return std::nullopt;
+}
+
+// Takes the written content of `placement` away again (it was not synced).
+void dropContent(Placement &placement, const QString &target)
+{
+    if (!placement.viaPart)
+        dropUnnamed(std::exchange(placement.unnamed, -1));
+    else if (!testseam::crashed())
+        QFile::remove(partialName(target));
 }
 
 } // namespace
@@ -338,14 +370,62 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
             }
         }
     }
-    Placement *const items = placements.data();
-    forEachFileInParallel(int(placements.size()), [&](int index, QByteArray &buffer) {
-        Placement &placement = items[index];
-        if (placement.problem || failedFolders.contains(parentOf(placement.relative)))
-            return; // already reported with the folder or the kept copy
-        placement.problem = writeInPlace(placement, absolutePath(root, placement.relative), buffer);
-        placement.written = !placement.problem;
-    });
+    // The files, a batch at a time: written (several at a time), their
+    // content synced, then named. Where the system syncs a whole file system
+    // in one call (Linux) a batch costs one sync, not one per file. A batch
+    // holds at most as many files without a name open as the system allows.
+    constexpr int BatchSize = 256;
+    const bool syncBatches = sysfile::canSyncFileSystem();
+    for (int first = 0; first < placements.size() && !testseam::crashed(); first += BatchSize) {
+        const int count = qMin(BatchSize, int(placements.size()) - first);
+        Placement *const items = placements.data() + first;
+        forEachFileInParallel(count, [&](int index, QByteArray &buffer) {
+            Placement &placement = items[index];
+            if (placement.problem || failedFolders.contains(parentOf(placement.relative)))
+                return; // already reported with the folder or the kept copy
+            placement.problem = writeContent(placement, absolutePath(root, placement.relative), buffer, !syncBatches);
+            placement.contentWritten = !placement.problem;
+        });
+        const auto written = [&](int index) { return items[index].contentWritten; };
+        if (syncBatches && !testseam::crashed()) {
+            bool any = false;
+            for (int i = 0; i < count && !any; ++i)
+                any = written(i);
+            QString reason;
+            sysfile::Failure failure;
+            const bool synced = !any
+                                || (testseam::step(&reason, testseam::Op::Sync)
+                                    && (sysfile::syncFileSystem(root, &failure) || (reason = failure.words, false)));
+            for (int i = 0; i < count && any; ++i) {
+                Placement &placement = items[i];
+                if (!written(i))
+                    continue;
+                const QString target = absolutePath(root, placement.relative);
+                if (synced) {
+                    if (placement.viaPart)
+                        testseam::syncedFile(partialName(target));
+                    else
+                        testseam::syncedHandle(placement.unnamed);
+                    continue;
+                }
+                dropContent(placement, target);
+                placement.contentWritten = false;
+                placement.problem = Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+            }
+        }
+        if (!testseam::crashed()) {
+            forEachFileInParallel(count, [&](int index, QByteArray &) {
+                Placement &placement = items[index];
+                if (!placement.contentWritten)
+                    return;
+                placement.problem = giveName(placement, absolutePath(root, placement.relative));
+                placement.written = !placement.problem;
+            });
+        }
+        // Files a crash left without a name are gone with the process.
+        for (int i = 0; i < count; ++i)
+            dropUnnamed(std::exchange(items[i].unnamed, -1));
+    }
     if (testseam::crashed())
         return QList<Result>(outcomes.begin(), outcomes.end()); // a crash: what is on disk stays as it is
 

@@ -108,7 +108,8 @@ std::optional<Entry> rollBackFile(const QString &root, const QString &relative, 
             waiting.backup = true;
             return waiting; // the kept copy stays referred to
         }
-        return std::nullopt;
+        // The player's file is back: the entry is as before, when there was one.
+        return entry.hadPrevious && keptByThis ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
     }
 
     if (!present(info)) {
@@ -120,7 +121,7 @@ std::optional<Entry> rollBackFile(const QString &root, const QString &relative, 
                 waiting.backup = true;
                 return waiting;
             }
-            return std::nullopt;
+            return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
         }
         return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
     }
@@ -151,7 +152,7 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
     const QString older = olderPath(root, relative, entry.older);
     const bool setAside = present(QFileInfo(older));
     if (setAside && !linkOnTheWayToKept(root, relative).isEmpty()) {
-        result.add(ProblemKind::UnsafeLink, native(linkOnTheWayToKept(root, relative)));
+        // Said by the undo of the file; nothing moves through the link.
         result.keptCopies << native(older);
         return rollBackFile(root, relative, entry, setAside, result);
     }

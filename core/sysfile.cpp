@@ -170,6 +170,16 @@ bool syncHandle(int, Failure *)
     return true;
 }
 
+bool canSyncFileSystem()
+{
+    return false;
+}
+
+bool syncFileSystem(const QString &, Failure *)
+{
+    return false;
+}
+
 bool syncFolder(const QString &path, Failure *)
 {
     testseam::syncedFolder(path);
@@ -302,6 +312,34 @@ bool syncFile(const QString &path, Failure *failure)
         testseam::syncedHandle(fd);
     ::close(fd);
     return done == 0 || failed(std::error_code(error, std::generic_category()), failure);
+}
+
+bool canSyncFileSystem()
+{
+#ifdef Q_OS_LINUX
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool syncFileSystem(const QString &path, Failure *failure)
+{
+#ifdef Q_OS_LINUX
+    if (!syncing() || testseam::syncsSimulated())
+        return true;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    const int done = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    return done == 0 || failed(std::error_code(error, std::generic_category()), failure);
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(failure)
+    return false;
+#endif
 }
 
 bool syncFolder(const QString &path, Failure *failure)

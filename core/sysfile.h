@@ -44,6 +44,11 @@ bool syncHandle(int fd, Failure *failure);
 // Windows cannot flush a folder; its renames are written through
 // (MOVEFILE_WRITE_THROUGH) instead, and this does nothing there.
 bool syncFolder(const QString &path, Failure *failure);
+// Everything written to the file system that holds `path`, in one call
+// (Linux: syncfs). False, with `failure` empty, where the system has no such
+// call: then each file is synced by itself.
+bool syncFileSystem(const QString &path, Failure *failure);
+bool canSyncFileSystem();
 // Syncing is on unless turned off, which only bench_install does, to measure
 // what it costs.
 void setSyncing(bool on);
