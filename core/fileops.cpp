@@ -281,6 +281,8 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
         *reason = unsynced.words;
         failure = StreamFailure::Write;
     }
+    if (!sync && failure == StreamFailure::None)
+        sysfile::startWriteBack(out.handle());
 #endif
     out.close();
     if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {
@@ -341,6 +343,8 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
         *reason = unsynced.words;
         failure = StreamFailure::Write;
     }
+    if (failure == StreamFailure::None && !sync)
+        sysfile::startWriteBack(fd);
     if (failure != StreamFailure::None) {
         ::close(fd); // the file had no name: it is gone
         return failure;

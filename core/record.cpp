@@ -718,16 +718,13 @@ bool syncChanges(QString *failedPath, QString *reason, int *code)
         *failedPath = folders.constFirst();
         return false;
     }
-    for (const QString &folder : std::as_const(folders)) {
-        sysfile::Failure failure;
-        // A folder removed since is gone with its entries; its parent is noted.
-        if (!sysfile::syncFolder(folder, &failure) && QFileInfo(folder).isDir()) {
-            *failedPath = folder;
-            return failed(failure, reason, code);
-        }
-        const QMutexLocker lock(&changedMutex);
+    // A folder removed since is gone with its entries; its parent is noted.
+    sysfile::Failure failure;
+    if (!sysfile::syncFolders(folders, failedPath, &failure))
+        return failed(failure, reason, code);
+    const QMutexLocker lock(&changedMutex);
+    for (const QString &folder : std::as_const(folders))
         changedFolders.remove(folder);
-    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <atomic>
 
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <system_error>
 #endif
@@ -175,9 +177,18 @@ bool canSyncFileSystem()
     return false;
 }
 
+void startWriteBack(int) {}
+
 bool syncFileSystem(const QString &, Failure *)
 {
     return false;
+}
+
+bool syncFolders(const QStringList &folders, QString *, Failure *)
+{
+    for (const QString &folder : folders)
+        testseam::syncedFolder(folder);
+    return true;
 }
 
 bool syncFolder(const QString &path, Failure *)
@@ -314,6 +325,16 @@ bool syncFile(const QString &path, Failure *failure)
     return done == 0 || failed(std::error_code(error, std::generic_category()), failure);
 }
 
+void startWriteBack(int fd)
+{
+#ifdef Q_OS_LINUX
+    if (syncing() && !testseam::syncsSimulated())
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd)
+#endif
+}
+
 bool canSyncFileSystem()
 {
 #ifdef Q_OS_LINUX
@@ -340,6 +361,37 @@ bool syncFileSystem(const QString &path, Failure *failure)
     Q_UNUSED(failure)
     return false;
 #endif
+}
+
+bool syncFolders(const QStringList &folders, QString *failedPath, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    // The folders by the file system that holds them.
+    QMap<quint64, QStringList> byDevice;
+    for (const QString &folder : folders) {
+        struct stat status;
+        if (::stat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+            byDevice[quint64(status.st_dev)] << folder;
+    }
+    for (const QStringList &group : std::as_const(byDevice)) {
+        if (group.size() > 1 && canSyncFileSystem()) {
+            if (!syncFileSystem(group.constFirst(), failure)) {
+                *failedPath = group.constFirst();
+                return false;
+            }
+            for (const QString &folder : group)
+                testseam::syncedFolder(folder);
+            continue;
+        }
+        for (const QString &folder : group) {
+            if (!syncFolder(folder, failure) && QFileInfo(folder).isDir()) {
+                *failedPath = folder;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool syncFolder(const QString &path, Failure *failure)
