@@ -203,8 +203,12 @@ bool copyFile(const QString &from, const QString &to, Failure *failure)
     if (!::CopyFileExW(wide(from).c_str(), wide(to).c_str(), nullptr, nullptr, nullptr,
                        COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK))
         return failed(failure);
-    // A link's copy is a link: nothing of its own to flush.
-    return QFileInfo(from).isSymLink() || syncFile(to, failure);
+    // A link's copy is a link: nothing of its own to flush. A copy that may
+    // not be on disk is no copy: it goes again.
+    if (QFileInfo(from).isSymLink() || syncFile(to, failure))
+        return true;
+    ::DeleteFileW(wide(to).c_str());
+    return false;
 }
 
 #else
@@ -440,7 +444,12 @@ bool copyFile(const QString &from, const QString &to, Failure *failure)
             copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
     }
     QFile::setPermissions(to, info.permissions());
-    return syncFile(to, failure);
+    // A copy that may not be on disk is no copy: it goes again.
+    if (!syncFile(to, failure)) {
+        ::unlink(QFile::encodeName(to).constData());
+        return false;
+    }
+    return true;
 }
 
 #endif
