@@ -961,7 +961,8 @@ void TestFaults::powerCutAtEveryStep()
         steps = stepsOf([&] { QVERIFY(removal ? game.remove().ok() : game.install().ok()); });
     }
     QVERIFY2(steps > 5, qPrintable(QString::number(steps)));
-    for (int k = 0; k < steps; ++k) {
+    // At k == steps the operation ends, and then the power fails.
+    for (int k = 0; k <= steps; ++k) {
         Game game;
         const auto before = timedSnapshot(game.nativePc);
         if (removal)
@@ -971,18 +972,27 @@ void TestFaults::powerCutAtEveryStep()
         if (!gw::testseam::watchPowerCut(game.nativePc, &error))
             QSKIP(qPrintable(error));
         gw::testseam::arm(Fault::Crash, k);
-        removal ? game.remove() : game.install();
+        const bool ok = (removal ? game.remove() : game.install()).ok();
+        const bool done = ok && !gw::testseam::crashed();
         gw::testseam::disarm();
-        // Syncing is what the install does before each save of the record.
-        if (k == steps - 1)
-            QVERIFY(gw::testseam::syncsSeen() > 0);
+        if (k == steps)
+            QVERIFY(done);
         QVERIFY2(cutThePower(&error), qPrintable(error));
         const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
         QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(recovered))));
         const auto after = timedSnapshot(game.nativePc);
-        // A removal that was never announced on disk has not begun.
-        QVERIFY2(after == before || (removal && after == installed),
-                 qPrintable(QStringLiteral("power cut at step %1:\n%2").arg(k).arg(differences(before, after))));
+        if (done && !removal) {
+            // What the record says is installed is on disk, byte for byte.
+            for (const gw::InstallFile &file : game.files()) {
+                const QString place = game.nativePc + QLatin1Char('/') + target + QLatin1Char('/') + file.relative;
+                QVERIFY2(readFile(place) == readFile(file.source),
+                         qPrintable(QStringLiteral("step %1 of %2: %3").arg(k).arg(steps).arg(place)));
+            }
+        } else {
+            // A removal that was never announced on disk has not begun.
+            QVERIFY2(after == before || (removal && !done && after == installed),
+                     qPrintable(QStringLiteral("power cut at step %1:\n%2").arg(k).arg(differences(before, after))));
+        }
         if (!removal)
             QVERIFY(game.install().ok());
         QVERIFY(game.remove().ok());
