@@ -27,11 +27,14 @@
 //     Garbwright wrote there is the player's and will be kept first;
 //  2. announce every file (pending, with its source and the entry before)
 //     and every new folder in the record, and save it;
-//  3. make the folders, keep the player's files, and write each file under a
-//     hidden temporary name beside its place, then rename it over the place
-//     (where nothing is in the way and the system can, without a name, then
-//     named when whole);
-//  4. complete the record with the hash of what was written, and save it.
+//  3. make the folders, keep the player's files (the copies synced to disk
+//     before anything is written over what they keep), and write each file
+//     under a hidden temporary name beside its place (where nothing is in
+//     the way and the system can, without a name), sync what was written,
+//     then rename it over the place (or give it its name);
+//  4. complete the record with the hash of what was written, and save it:
+//     the save first syncs every folder whose entries changed, so the record
+//     never says more than the disk holds after a power cut.
 // An interrupted install (pending entries) is rolled back before anything
 // else happens to the folder.
 

@@ -39,6 +39,12 @@
 // crash at any point leaves a record from which the removal can return the
 // folder to the state it had before the install.
 //
+// Every save first syncs what the steps before it changed (fsop notes each
+// changed folder; written files and kept copies are synced as they are
+// made), then writes the record under a temporary name, syncs it, renames it
+// over the old one and syncs its folder: after a power cut the record on disk
+// never says more than the disk holds.
+//
 // Removal deletes only the recorded files that still look as Garbwright wrote
 // them, puts the kept originals back, removes the recorded folders that became
 // empty and leaves everything else alone.

@@ -161,12 +161,12 @@ std::atomic<bool> watching{false};
 QMutex watchMutex;
 Watch watch;
 
+#ifdef Q_OS_LINUX
+
 bool isWatched(const QString &path)
 {
     return path == watch.root || path.startsWith(watch.root + QLatin1Char('/'));
 }
-
-#ifdef Q_OS_LINUX
 
 QByteArray keyOf(const struct stat &status)
 {
