@@ -6,12 +6,18 @@
 // Runs alternate between the two, destinations are cleared between runs, and
 // the medians are compared.
 //
+// The install syncs what it writes to disk before the record says it is
+// there; `cp -r` does not. What that costs is measured with the same install
+// run with syncing turned off, in the same rotation.
+//
 // Usage: bench_install [small-runs large-runs]   (default 11 and 9)
-// Last line: "ratio small=<x> large=<y>" (install median / cp median).
+// Last lines: "sync cost small=<x> large=<y>" (install median with syncing /
+// without) and "ratio small=<x> large=<y>" (install median, syncing, / cp median).
 
 #include "gamedata.h"
 
 #include "core/pipeline.h"
+#include "core/sysfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,7 +140,10 @@ double timeInstall(const QString &look, const QString &nativePc, Phases &phases)
     return timer.nsecsElapsed() / 1e9;
 }
 
-double timeCopy(const QString &look, const QString &destination)
+// `cp -r`; with `sync`, followed by `sync -f` on the copy, which writes
+// everything of that file system to disk in one call (the floor for a copy
+// that is on disk when it ends; other programs' writes to it count too).
+double timeCopy(const QString &look, const QString &destination, bool sync)
 {
     QElapsedTimer timer;
     timer.start();
@@ -143,6 +152,14 @@ double timeCopy(const QString &look, const QString &destination)
     if (!cp.waitForFinished(-1) || cp.exitStatus() != QProcess::NormalExit || cp.exitCode() != 0) {
         out() << "error: cp -r failed: " << cp.errorString() << " " << cp.readAllStandardError() << "\n";
         return -1;
+    }
+    if (sync) {
+        QProcess syncfs;
+        syncfs.start(QStringLiteral("sync"), {QStringLiteral("-f"), destination});
+        if (!syncfs.waitForFinished(-1) || syncfs.exitStatus() != QProcess::NormalExit || syncfs.exitCode() != 0) {
+            out() << "error: sync -f failed: " << syncfs.errorString() << " " << syncfs.readAllStandardError() << "\n";
+            return -1;
+        }
     }
     return timer.nsecsElapsed() / 1e9;
 }
@@ -155,9 +172,16 @@ QString listOf(const QVector<double> &values)
     return parts.join(QLatin1Char(' '));
 }
 
-// Runs one size; returns install median / cp median, or a negative value on failure.
-double runSize(const QString &base, const QString &label, int filesPerPiece, qint64 bytesPerFile, int runs)
+struct Ratios
 {
+    double toCopy = -1;   // install (syncing) / cp -r
+    double syncCost = -1; // install syncing / install not syncing
+};
+
+// Runs one size; returns its ratios (negative on failure).
+Ratios runSize(const QString &base, const QString &label, int filesPerPiece, qint64 bytesPerFile, int runs)
+{
+    Ratios failed;
     const QString root = base + QLatin1Char('/') + label;
     const QString extracted = root + QStringLiteral("/extracted");
     const QString game = root + QStringLiteral("/game");
@@ -176,66 +200,87 @@ double runSize(const QString &base, const QString &label, int filesPerPiece, qin
     out().flush();
     if (written.size() != 5 * (filesPerPiece + 6)) {
         out() << "error: the generator wrote " << written.size() << " files\n";
-        return -1;
+        return failed;
     }
     QDir().mkpath(root + QStringLiteral("/cp"));
     QDir().mkpath(game);
     settle();
 
     QVector<double> installTimes;
+    QVector<double> unsyncedTimes;
     QVector<double> copyTimes;
+    QVector<double> syncedCopyTimes;
     QVector<double> planTimes;
     QVector<double> placeTimes;
     for (int run = 0; run < runs; ++run) {
-        // Alternate which goes first, so that neither always follows the other.
-        for (int step = 0; step < 2; ++step) {
-            const bool install = (step == 0) == (run % 2 == 0);
-            if (install) {
+        // Rotate which goes first, so that none always follows another.
+        for (int step = 0; step < 4; ++step) {
+            // 0 install, 1 install without syncing, 2 cp -r, 3 cp -r and sync -f
+            const int which = (step + run) % 4;
+            if (which < 2) {
                 Phases phases;
+                gw::sysfile::setSyncing(which == 0);
                 const double t = timeInstall(look, nativePc, phases);
+                gw::sysfile::setSyncing(true);
                 if (t < 0)
-                    return -1;
-                planTimes << phases.plan;
-                placeTimes << phases.install;
+                    return failed;
+                if (which == 0) {
+                    planTimes << phases.plan;
+                    placeTimes << phases.install;
+                }
                 const int installed = countFiles(nativePc + QStringLiteral("/pl"));
                 const QString sample = nativePc + QStringLiteral("/pl/f_equip/pl004_0000/arm/mod/f_arm004_0000.mod3");
                 if (installed != written.size() || !QFile::exists(sample)) {
                     out() << "error: " << installed << " files installed, " << written.size() << " expected\n";
-                    return -1;
+                    return failed;
                 }
-                installTimes << t;
+                (which == 0 ? installTimes : unsyncedTimes) << t;
                 // The game folder stays, as a player's does; nativePC goes.
                 if (!clearFolder(nativePc))
-                    return -1;
+                    return failed;
             } else {
-                const double t = timeCopy(look, cpDestination);
+                const double t = timeCopy(look, cpDestination, which == 3);
                 if (t < 0)
-                    return -1;
+                    return failed;
                 if (countFiles(cpDestination) != written.size()) {
                     out() << "error: cp -r copied " << countFiles(cpDestination) << " files\n";
-                    return -1;
+                    return failed;
                 }
-                copyTimes << t;
+                (which == 2 ? copyTimes : syncedCopyTimes) << t;
                 if (!clearFolder(cpDestination))
-                    return -1;
+                    return failed;
             }
             settle();
         }
     }
 
     const double installMedian = median(installTimes);
+    const double unsyncedMedian = median(unsyncedTimes);
     const double copyMedian = median(copyTimes);
     out() << "  install (plan + copy into nativePC): median " << QString::number(installMedian, 'f', 3)
           << " s  [" << listOf(installTimes) << "]\n";
+    out() << "  the same, syncing turned off:        median " << QString::number(unsyncedMedian, 'f', 3)
+          << " s  [" << listOf(unsyncedTimes) << "]\n";
     out() << "    of which plan (walk, opening each file, renames) " << QString::number(median(planTimes), 'f', 3)
           << " s, install into nativePC " << QString::number(median(placeTimes), 'f', 3) << " s (medians)\n";
     out() << "  cp -r of the look folder:            median " << QString::number(copyMedian, 'f', 3) << " s  ["
           << listOf(copyTimes) << "]\n";
-    out() << "  install / cp: " << QString::number(installMedian / copyMedian, 'f', 2) << "\n";
+    const double syncedCopyMedian = median(syncedCopyTimes);
+    out() << "  cp -r, then sync -f:                 median " << QString::number(syncedCopyMedian, 'f', 3) << " s  ["
+          << listOf(syncedCopyTimes) << "]\n";
+    out() << "  install / (cp -r, then sync -f): " << QString::number(installMedian / syncedCopyMedian, 'f', 2) << "\n";
+    out() << "  install / cp: " << QString::number(installMedian / copyMedian, 'f', 2)
+          << "; syncing costs " << QString::number((installMedian - unsyncedMedian) * 1000, 'f', 0) << " ms ("
+          << QString::number(installMedian / unsyncedMedian, 'f', 2) << "x the install without it)\n";
     out() << "  peak resident memory after " << label << " (VmHWM): " << peakResidentMemory() << "\n";
     out().flush();
     clearFolder(root);
-    return copyMedian > 0 ? installMedian / copyMedian : -1;
+    Ratios ratios;
+    if (copyMedian > 0 && unsyncedMedian > 0) {
+        ratios.toCopy = installMedian / copyMedian;
+        ratios.syncCost = installMedian / unsyncedMedian;
+    }
+    return ratios;
 }
 
 } // namespace
@@ -259,13 +304,16 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const int smallRuns = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 11;
     const int largeRuns = args.size() > 2 ? qMax(1, args.at(2).toInt()) : 9;
-    const double small = runSize(base.path(), QStringLiteral("small"), 6, 512 * 1024, smallRuns);
-    if (small < 0)
+    const Ratios small = runSize(base.path(), QStringLiteral("small"), 6, 512 * 1024, smallRuns);
+    if (small.toCopy < 0)
         return 1;
-    const double large = runSize(base.path(), QStringLiteral("large"), 600, 100 * 1024, largeRuns);
-    if (large < 0)
+    const Ratios large = runSize(base.path(), QStringLiteral("large"), 600, 100 * 1024, largeRuns);
+    if (large.toCopy < 0)
         return 1;
 
-    out() << "ratio small=" << QString::number(small, 'f', 2) << " large=" << QString::number(large, 'f', 2) << "\n";
+    out() << "sync cost small=" << QString::number(small.syncCost, 'f', 2)
+          << " large=" << QString::number(large.syncCost, 'f', 2) << "\n";
+    out() << "ratio small=" << QString::number(small.toCopy, 'f', 2)
+          << " large=" << QString::number(large.toCopy, 'f', 2) << "\n";
     return 0;
 }

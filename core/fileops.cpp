@@ -2,6 +2,7 @@
 
 #include "core/hash.h"
 #include "core/progress.h"
+#include "core/sysfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -269,7 +270,8 @@ StreamFailure pump(QFile &in, QFile &out, QByteArray &buffer, QString *reason, C
 } // namespace
 
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash, WrittenFile *written, JobControl *control)
+                         ContentHash *hash, WrittenFile *written, bool sync,
+                         JobControl *control)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -282,11 +284,26 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
         return StreamFailure::Write;
     }
     StreamFailure failure = pump(in, out, buffer, reason, hash, written, control);
+    sysfile::Failure unsynced;
+#ifdef Q_OS_UNIX
+    if (sync && failure == StreamFailure::None && !sysfile::syncHandle(out.handle(), &unsynced)) {
+        *reason = unsynced.words;
+        failure = StreamFailure::Write;
+    }
+    if (!sync && failure == StreamFailure::None)
+        sysfile::startWriteBack(out.handle());
+#endif
     out.close();
     if (failure == StreamFailure::None && out.error() != QFileDevice::NoError) {
         *reason = out.errorString();
         failure = StreamFailure::Write;
     }
+#ifndef Q_OS_UNIX
+    if (sync && failure == StreamFailure::None && !sysfile::syncFile(to, &unsynced)) {
+        *reason = unsynced.words;
+        failure = StreamFailure::Write;
+    }
+#endif
     if (failure != StreamFailure::None)
         out.remove();
     return failure;
@@ -303,10 +320,10 @@ bool portableWriteOnly()
 }
 
 std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
-                                               QString *reason, ContentHash *hash, WrittenFile *written,
-                                               const std::function<bool(QString *)> &beforeNaming,
-                                               JobControl *control)
+                                               QString *reason, ContentHash *hash, WrittenFile *written, bool sync,
+                                               int *unnamed, JobControl *control)
 {
+    *unnamed = -1;
 #ifdef Q_OS_LINUX
     // The file is named through /proc; without it, or where the file system
     // cannot make a file without a name, the caller's way is taken.
@@ -329,24 +346,19 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
         ::close(fd);
         return StreamFailure::Write;
     }
-    const StreamFailure failure = pump(in, out, buffer, reason, hash, written, control);
-    if (failure != StreamFailure::None || !beforeNaming(reason)) {
+    StreamFailure failure = pump(in, out, buffer, reason, hash, written, control);
+    sysfile::Failure unsynced;
+    if (failure == StreamFailure::None && sync && !sysfile::syncHandle(fd, &unsynced)) {
+        *reason = unsynced.words;
+        failure = StreamFailure::Write;
+    }
+    if (failure == StreamFailure::None && !sync)
+        sysfile::startWriteBack(fd);
+    if (failure != StreamFailure::None) {
         ::close(fd); // the file had no name: it is gone
-        return failure != StreamFailure::None ? failure : StreamFailure::Write;
+        return failure;
     }
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const bool named =
-        ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) == 0;
-    const int error = errno;
-    if (::close(fd) != 0 && named && errno != EINTR) {
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(QFile::encodeName(to).constData());
-        return StreamFailure::Write;
-    }
-    if (!named) {
-        *reason = QString::fromLocal8Bit(std::strerror(error));
-        return StreamFailure::Write;
-    }
+    *unnamed = fd;
     return StreamFailure::None;
 #else
     Q_UNUSED(from)
@@ -355,9 +367,44 @@ std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QStrin
     Q_UNUSED(reason)
     Q_UNUSED(hash)
     Q_UNUSED(written)
-    Q_UNUSED(beforeNaming)
+    Q_UNUSED(sync)
     Q_UNUSED(control)
     return std::nullopt;
+#endif
+}
+
+bool nameUnnamed(int unnamed, const QString &to, QString *reason)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+    const bool named =
+        ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) == 0;
+    const int error = errno;
+    if (::close(unnamed) != 0 && named && errno != EINTR) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(QFile::encodeName(to).constData());
+        return false;
+    }
+    if (!named) {
+        *reason = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    }
+    return true;
+#else
+    Q_UNUSED(unnamed)
+    Q_UNUSED(to)
+    *reason = QStringLiteral("not supported");
+    return false;
+#endif
+}
+
+void dropUnnamed(int unnamed)
+{
+#ifdef Q_OS_UNIX
+    if (unnamed >= 0)
+        ::close(unnamed);
+#else
+    Q_UNUSED(unnamed)
 #endif
 }
 

@@ -45,7 +45,9 @@ enum class StreamFailure { None, Read, Write };
 // failure, `reason` gets the system's words.
 // With `hash`, every byte written is added to it. With `written`, the size
 // and modification time of the new file are read from it while it is still
-// open, sparing a look-up of its path afterwards.
+// open, sparing a look-up of its path afterwards. With `sync`, the new file's
+// content is synced to disk before the copy returns (a failed sync is a
+// failed write).
 struct WrittenFile
 {
     qint64 size = 0;
@@ -54,7 +56,7 @@ struct WrittenFile
 // With `control`, every byte copied is counted there, and a cancel stops the
 // copy (a Write failure, the partial file removed).
 StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buffer, QString *reason,
-                         ContentHash *hash = nullptr, WrittenFile *written = nullptr,
+                         ContentHash *hash = nullptr, WrittenFile *written = nullptr, bool sync = false,
                          JobControl *control = nullptr);
 
 // Whether every file is written under a temporary name and renamed into
@@ -64,16 +66,21 @@ StreamFailure streamCopy(const QString &from, const QString &to, QByteArray &buf
 bool portableWriteOnly();
 
 // Where the system offers it (Linux), writes `from` as a new file without a
-// name in the folder of `to`, then gives it the name `to`, which must not
-// exist: a partial file is never seen there, and a crash leaves nothing
-// behind. `beforeNaming` is asked just before the name is given; false stops
-// the copy there. Returns nothing when such a file cannot be made here (other
-// systems, file systems without it, portableWriteOnly()): the caller then writes under a
-// temporary name and renames.
+// name in the folder of `to` and leaves it open in `unnamed`; nameUnnamed()
+// then gives it the name `to`, which must not exist, and closes it, and
+// dropUnnamed() closes it without a name (the file is gone): a partial file
+// is never seen at `to`, and a crash leaves nothing behind. With `sync` its
+// content is synced to disk here; otherwise the caller syncs it (a whole
+// batch at once) before naming it, so that the name never leads to content
+// that a power cut could still take away. Returns nothing when such a file
+// cannot be made here (other systems, file systems without it,
+// portableWriteOnly()): the caller then writes under a temporary name and
+// renames.
 std::optional<StreamFailure> streamCopyUnnamed(const QString &from, const QString &to, QByteArray &buffer,
-                                               QString *reason, ContentHash *hash, WrittenFile *written,
-                                               const std::function<bool(QString *)> &beforeNaming,
-                                               JobControl *control = nullptr);
+                                               QString *reason, ContentHash *hash, WrittenFile *written, bool sync,
+                                               int *unnamed, JobControl *control = nullptr);
+bool nameUnnamed(int unnamed, const QString &to, QString *reason);
+void dropUnnamed(int unnamed);
 
 } // namespace gw
 

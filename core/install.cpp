@@ -9,6 +9,7 @@
 #include "core/recordwork.h"
 #include "core/recovery.h"
 #include "core/session.h"
+#include "core/sysfile.h"
 #include "core/testseam.h"
 
 #include <QDateTime>
@@ -29,11 +30,14 @@
 //     Garbwright wrote there is the player's and will be kept first;
 //  2. announce every file (pending, with its source and the entry before)
 //     and every new folder in the record, and save it;
-//  3. make the folders, keep the player's files, and write each file under a
-//     hidden temporary name beside its place, then rename it over the place
-//     (where nothing is in the way and the system can, without a name, then
-//     named when whole);
-//  4. complete the record with the hash of what was written, and save it.
+//  3. make the folders, keep the player's files (the copies synced to disk
+//     before anything is written over what they keep), and write each file
+//     under a hidden temporary name beside its place (where nothing is in
+//     the way and the system can, without a name), sync what was written,
+//     then rename it over the place (or give it its name);
+//  4. complete the record with the hash of what was written, and save it:
+//     the save first syncs every folder whose entries changed, so the record
+//     never says more than the disk holds after a power cut.
 // An interrupted install (pending entries) is rolled back before anything
 // else happens to the folder.
 
@@ -53,6 +57,11 @@ struct Placement
     bool existed = false;    // something was at the target when the install began
     bool keep = false;       // it is the player's: keep a copy first
     bool keptNow = false;    // this install copied it into backup/
+    QString older;           // a copy kept earlier is set aside under this stamp first
+    bool setAside = false;   // this install set it aside
+    bool contentWritten = false; // its content is written, not yet in place
+    int unnamed = -1;        // the written file without a name, open
+    bool viaPart = false;    // written under the temporary name instead
     bool written = false;
     qint64 size = -1;        // size, time and hash of the written file
     qint64 mtime = -1;
@@ -60,26 +69,40 @@ struct Placement
     std::optional<Problem> problem; // why it could not be put in place
 };
 
-// Keeps the player's file at `relative` under backup/. A copy kept there
-// earlier (an older original the player has since replaced) is not lost: it
-// is set aside under a dated name and reported.
-bool keepOriginal(const QString &root, const QString &relative, Result &outcome, QString &reason, int &code)
+// Keeps the player's file in the way of `placement` under backup/. A copy
+// kept there earlier (an older original the player has since replaced) is
+// not lost: it is set aside under the dated name announced in the record,
+// from where an undo puts it back, and a completed install reports it.
+bool keepOriginal(const QString &root, Placement &placement, QString &reason, int &code)
 {
-    const QString target = absolutePath(root, relative);
-    const QString kept = backupPath(root, relative);
+    const QString target = absolutePath(root, placement.relative);
+    const QString kept = backupPath(root, placement.relative);
     if (!fsop::mkpath(QFileInfo(kept).absolutePath(), &reason, &code))
         return false;
-    if (present(QFileInfo(kept))) {
-        const QString aside =
-            kept + QStringLiteral(".older-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
-        if (!fsop::move(kept, aside, &reason, &code))
+    if (!placement.older.isEmpty() && present(QFileInfo(kept))) {
+        if (!fsop::move(kept, olderPath(root, placement.relative, placement.older), &reason, &code))
             return false;
-        outcome.keptCopies << native(aside);
+        placement.setAside = true;
     }
     return fsop::keepCopy(target, kept, &reason, &code);
 }
 
-std::optional<Problem> writeInPlace(Placement &placement, const QString &target, QByteArray &buffer,
+// The stamp a kept copy in the way of `relative`'s is set aside under: the
+// time, made unique at that place.
+QString freeStamp(const QString &root, const QString &relative, const QString &now)
+{
+    QString stamp = now;
+    for (int n = 1; present(QFileInfo(olderPath(root, relative, stamp))); ++n)
+        stamp = now + QLatin1Char('-') + QString::number(n);
+    return stamp;
+}
+
+// Writes the content of `placement`'s file: where nothing is in the way and
+// the system can, as a file without a name, left open (Placement::unnamed),
+// otherwise under a hidden temporary name beside its place. With
+// `syncEach` the content is synced here; otherwise the caller syncs a whole
+// batch at once before any of them is named.
+std::optional<Problem> writeContent(Placement &placement, const QString &target, QByteArray &buffer, bool syncEach,
                                     JobControl *control)
 {
     QString reason;
@@ -87,18 +110,14 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     ContentHash hash;
     WrittenFile written;
-    // Nothing in the way: where the system can, the file is written without
-    // a name and named when whole, sparing the rename. Otherwise it is written
-    // under a temporary name and renamed over its place.
     std::optional<StreamFailure> failure;
     if (!placement.existed)
-        failure = streamCopyUnnamed(placement.source, target, buffer, &reason, &hash, &written,
-                                    [](QString *why) { return testseam::step(why, testseam::Op::Replace); },
-                                    control);
-    const bool rename = !failure;
-    const QString part = partialName(target);
-    if (rename)
-        failure = streamCopy(placement.source, part, buffer, &reason, &hash, &written, control);
+        failure = streamCopyUnnamed(placement.source, target, buffer, &reason, &hash, &written, syncEach,
+                                    &placement.unnamed, control);
+    placement.viaPart = !failure;
+    if (placement.viaPart)
+        failure = streamCopy(placement.source, partialName(target), buffer, &reason, &hash, &written, syncEach,
+                             control);
     switch (*failure) {
     case StreamFailure::None:
         break;
@@ -107,17 +126,47 @@ std::optional<Problem> writeInPlace(Placement &placement, const QString &target,
     case StreamFailure::Write:
         return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
     }
+    placement.size = written.size;
+    placement.mtime = written.mtime;
+    placement.hash = hash.text();
+    return std::nullopt;
+}
+
+// Gives the written content its place: names the file without a name, or
+// renames the temporary file over the place. The new name reaches the disk
+// with the folder's sync before the record says the file is there.
+std::optional<Problem> giveName(Placement &placement, const QString &target)
+{
+    QString reason;
     int code = 0;
-    if (rename && !fsop::replace(part, target, &reason, &code)) {
+    if (!placement.viaPart) {
+        const int unnamed = std::exchange(placement.unnamed, -1);
+        if (!testseam::step(&reason, testseam::Op::Replace)) {
+            dropUnnamed(unnamed);
+            return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+        }
+        if (!nameUnnamed(unnamed, target, &reason))
+            return Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+        fsop::changed(QFileInfo(target).absolutePath());
+        return std::nullopt;
+    }
+    const QString part = partialName(target);
+    if (!fsop::replace(part, target, &reason, &code)) {
         if (!testseam::crashed())
             QFile::remove(part);
         return Problem{placement.existed ? ProblemKind::ReplaceFailed : ProblemKind::WriteFailed, native(target),
                        reason, QString(), code};
     }
-    placement.size = written.size;
-    placement.mtime = written.mtime;
-    placement.hash = hash.text();
     return std::nullopt;
+}
+
+// Takes the written content of `placement` away again (it was not synced).
+void dropContent(Placement &placement, const QString &target)
+{
+    if (!placement.viaPart)
+        dropUnnamed(std::exchange(placement.unnamed, -1));
+    else if (!testseam::crashed())
+        QFile::remove(partialName(target));
 }
 
 } // namespace
@@ -248,9 +297,15 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
         if (!QFileInfo::exists(absolutePath(root, folder)))
             record.folders.insert(folder);
     }
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    for (Placement &placement : placements) {
+        if (placement.keep && present(QFileInfo(backupPath(root, placement.relative))))
+            placement.older = freeStamp(root, placement.relative, now);
+    }
     for (const Placement &placement : std::as_const(placements)) {
         Entry entry;
         entry.pending = true;
+        entry.older = placement.older;
         entry.source = placement.source;
         entry.backup = placement.keep || (placement.hadEntry && placement.previous.backup);
         entry.hadPrevious = placement.hadEntry;
@@ -290,25 +345,90 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
             continue;
         QString reason;
         int code = 0;
-        if (!keepOriginal(root, placement.relative, outcomes[placement.group], reason, code)) {
+        if (!keepOriginal(root, placement, reason, code)) {
             placement.problem = Problem{ProblemKind::KeepFailed, native(absolutePath(root, placement.relative)),
                                         reason, native(backupPath(root, placement.relative)), code};
             continue;
         }
         placement.keptNow = true;
     }
-    Placement *const items = placements.data();
-    forEachFileInParallel(int(placements.size()), [&](int index, QByteArray &buffer) {
-        Placement &placement = items[index];
-        if (placement.problem || failedFolders.contains(parentOf(placement.relative)))
-            return; // already reported with the folder or the kept copy
-        if (control && control->cancelled())
-            return;
-        placement.problem = writeInPlace(placement, absolutePath(root, placement.relative), buffer, control);
-        placement.written = !placement.problem;
-        if (control)
-            control->fileDone();
-    });
+    // The kept copies are on disk before anything is written over what
+    // they keep.
+    if (std::any_of(placements.cbegin(), placements.cend(), [](const Placement &p) { return p.keptNow; })) {
+        QString failedPath;
+        QString reason;
+        int code = 0;
+        if (!fsop::syncChanges(&failedPath, &reason, &code)) {
+            for (Placement &placement : placements) {
+                if (placement.keptNow && !placement.problem)
+                    placement.problem =
+                        Problem{ProblemKind::KeepFailed, native(absolutePath(root, placement.relative)), reason,
+                                native(backupPath(root, placement.relative)), code};
+            }
+        }
+    }
+    // The files, a batch at a time: written (several at a time), their
+    // content synced, then named. Where the system syncs a whole file system
+    // in one call (Linux) a batch costs one sync, not one per file. A batch
+    // holds at most as many files without a name open as the system allows.
+    constexpr int BatchSize = 256;
+    const bool syncBatches = sysfile::canSyncFileSystem();
+    const auto cancelled = [control] { return control && control->cancelled(); };
+    for (int first = 0; first < placements.size() && !testseam::crashed() && !cancelled(); first += BatchSize) {
+        const int count = qMin(BatchSize, int(placements.size()) - first);
+        Placement *const items = placements.data() + first;
+        forEachFileInParallel(count, [&](int index, QByteArray &buffer) {
+            Placement &placement = items[index];
+            if (placement.problem || failedFolders.contains(parentOf(placement.relative)))
+                return; // already reported with the folder or the kept copy
+            if (cancelled())
+                return;
+            placement.problem =
+                writeContent(placement, absolutePath(root, placement.relative), buffer, !syncBatches, control);
+            placement.contentWritten = !placement.problem;
+        });
+        const auto written = [&](int index) { return items[index].contentWritten; };
+        if (syncBatches && !testseam::crashed()) {
+            bool any = false;
+            for (int i = 0; i < count && !any; ++i)
+                any = written(i);
+            QString reason;
+            sysfile::Failure failure;
+            const bool synced = !any
+                                || (testseam::step(&reason, testseam::Op::Sync)
+                                    && (sysfile::syncFileSystem(root, &failure) || (reason = failure.words, false)));
+            for (int i = 0; i < count && any; ++i) {
+                Placement &placement = items[i];
+                if (!written(i))
+                    continue;
+                const QString target = absolutePath(root, placement.relative);
+                if (synced) {
+                    if (placement.viaPart)
+                        testseam::syncedFile(partialName(target));
+                    else
+                        testseam::syncedHandle(placement.unnamed);
+                    continue;
+                }
+                dropContent(placement, target);
+                placement.contentWritten = false;
+                placement.problem = Problem{ProblemKind::WriteFailed, native(target), reason, QString()};
+            }
+        }
+        if (!testseam::crashed() && !cancelled()) {
+            forEachFileInParallel(count, [&](int index, QByteArray &) {
+                Placement &placement = items[index];
+                if (!placement.contentWritten)
+                    return;
+                placement.problem = giveName(placement, absolutePath(root, placement.relative));
+                placement.written = !placement.problem;
+                if (control)
+                    control->fileDone();
+            });
+        }
+        // Files a crash left without a name are gone with the process.
+        for (int i = 0; i < count; ++i)
+            dropUnnamed(std::exchange(items[i].unnamed, -1));
+    }
     if (testseam::crashed())
         return QList<Result>(outcomes.begin(), outcomes.end()); // a crash: what is on disk stays as it is
     if (control && control->cancelled()) {
@@ -330,18 +450,32 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
     //    could not be written goes back to what the record said before.
     for (const Placement &placement : std::as_const(placements)) {
         Entry &entry = record.files[placement.relative];
+        const QString older = placement.setAside ? olderPath(root, placement.relative, placement.older) : QString();
         if (placement.written) {
             entry = Entry();
             entry.size = placement.size;
             entry.mtime = placement.mtime;
             entry.hash = placement.hash;
             entry.backup = placement.keep || (placement.hadEntry && placement.previous.backup);
+            if (placement.setAside)
+                outcomes[placement.group].keptCopies << native(older);
             continue;
         }
+        const QString kept = backupPath(root, placement.relative);
+        QString reason;
         if (placement.keptNow) {
             // The player's file is still in place; its copy is not needed.
-            QString reason;
-            fsop::removeFile(backupPath(root, placement.relative), &reason);
+            fsop::removeFile(kept, &reason);
+        }
+        if (placement.setAside) {
+            // The copy kept earlier goes back to its place, which the record
+            // still names; one that cannot is named.
+            int code = 0;
+            if (present(QFileInfo(kept)) || !fsop::move(older, kept, &reason, &code)) {
+                outcomes[placement.group].problems
+                    << Problem{ProblemKind::RestoreFailed, native(kept), reason, native(older), code};
+                outcomes[placement.group].keptCopies << native(older);
+            }
         }
         if (placement.hadEntry)
             entry = placement.previous;

@@ -1,6 +1,7 @@
 #include "core/lock.h"
 
 #include "core/record.h"
+#include "core/testseam.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -168,6 +169,11 @@ GameFolderLock::GameFolderLock(const QString &nativePc, int waitMs)
             locked = file->tryLock(0);
         }
         if (locked) {
+            // QLockFile syncs the holder's name as it writes it, before the
+            // lock file's name reaches the disk with the record folder's next
+            // sync: after a power cut a lock file never names nobody (which
+            // would keep every later start out). The test seam hears of it.
+            testseam::syncedFile(lockPath);
             held.insert(key);
             heldKeyOfThis = key;
             failure.reset();

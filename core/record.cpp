@@ -18,6 +18,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -37,6 +38,12 @@
 // after; a pending entry is treated as Garbwright's own file. With this order a
 // crash at any point leaves a record from which the removal can return the
 // folder to the state it had before the install.
+//
+// Every save first syncs what the steps before it changed (fsop notes each
+// changed folder; written files and kept copies are synced as they are
+// made), then writes the record under a temporary name, syncs it, renames it
+// over the old one and syncs its folder: after a power cut the record on disk
+// never says more than the disk holds.
 //
 // Removal deletes only the recorded files that still look as Garbwright wrote
 // them, puts the kept originals back, removes the recorded folders that became
@@ -81,6 +88,11 @@ QString backupRoot(const QString &root)
 QString backupPath(const QString &root, const QString &relative)
 {
     return backupRoot(root) + QLatin1Char('/') + relative;
+}
+
+QString olderPath(const QString &root, const QString &relative, const QString &stamp)
+{
+    return backupPath(root, relative) + QStringLiteral(".older-") + stamp;
 }
 
 QString absolutePath(const QString &root, const QString &relative)
@@ -263,6 +275,13 @@ bool parseRecord(const QByteArray &text, Record &record, QString &reason)
         // Written by this version only; older records have none of these.
         entry.hash = object.value(QLatin1String("hash")).toString();
         entry.source = object.value(QLatin1String("source")).toString();
+        // Only a stamp: it never names another place.
+        static const QRegularExpression stamp(QStringLiteral("^[0-9]{8}-[0-9]{9}(-[0-9]+)?$"));
+        entry.older = object.value(QLatin1String("older")).toString();
+        if (!entry.older.isEmpty() && !stamp.match(entry.older).hasMatch()) {
+            reason = malformed;
+            return false;
+        }
         const QJsonValue previous = object.value(QLatin1String("previous"));
         if (previous.isObject()) {
             const QJsonObject p = previous.toObject();
@@ -478,6 +497,11 @@ QByteArray recordText(const Record &record)
         }
         out += ",\n            \"mtime\": ";
         out += QByteArray::number(entry.mtime);
+        if (entry.pending && !entry.older.isEmpty()) {
+            out += ",\n            \"older\": \"";
+            appendJsonString(out, entry.older);
+            out += '"';
+        }
         out += ",\n            \"pending\": ";
         out += entry.pending ? "true" : "false";
         if (entry.pending && entry.hadPrevious) {
@@ -557,6 +581,15 @@ bool save(const QString &root, const Record &given, Result &result)
     }
     const QString path = recordFilePath(root);
     QString reason;
+    // What the record is to say must be on disk first.
+    {
+        QString failedPath;
+        int code = 0;
+        if (!fsop::syncChanges(&failedPath, &reason, &code)) {
+            result.add(ProblemKind::WriteFailed, native(failedPath), reason, QString(), code);
+            return false;
+        }
+    }
     if (record.isEmpty()) {
         if (QFile::exists(path) && !fsop::removeFile(path, &reason)) {
             result.add(ProblemKind::RecordRemoveFailed, native(path), reason);
@@ -566,6 +599,11 @@ bool save(const QString &root, const Record &given, Result &result)
         const QString folder = recordFolderPath(root);
         if (QFileInfo(folder).isDir() && !isLink(QFileInfo(folder)) && isEmptyFolder(folder))
             fsop::removeFolder(folder, &reason);
+        // Nothing is recorded any more; what is left is synced as well as
+        // can be (the removed record file otherwise comes back, saying what
+        // was undone already, which the next start only finds done).
+        QString failedPath;
+        fsop::syncChanges(&failedPath, &reason);
         return true;
     }
 
@@ -584,7 +622,10 @@ bool save(const QString &root, const Record &given, Result &result)
             return false;
         }
     }
-    if (!QDir().mkpath(recordFolderPath(root))) {
+    // A record folder without a record may be new (made here or for the
+    // lock): its own name is synced into nativePC with the first record.
+    const bool firstRecord = !present(QFileInfo(path));
+    if (!QFileInfo(recordFolderPath(root)).isDir() && !QDir().mkpath(recordFolderPath(root))) {
         result.add(ProblemKind::RecordWriteFailed, native(path),
                    QCoreApplication::translate("MainWindow", "the folder could not be created"));
         return false;
@@ -609,8 +650,30 @@ bool save(const QString &root, const Record &given, Result &result)
         }
         done += written;
     }
+    // The new record's content reaches the disk before its name replaces
+    // the old one's, and the name before save() returns. (QSaveFile syncs
+    // the content in commit() where the system can, but never the folder.)
+    sysfile::Failure unsynced;
+#ifdef Q_OS_UNIX
+    if (!sysfile::syncHandle(int(file.handle()), &unsynced)) {
+        file.cancelWriting();
+        result.add(ProblemKind::RecordWriteFailed, native(path), unsynced.words);
+        return false;
+    }
+#endif
     if (!file.commit()) {
         result.add(ProblemKind::RecordWriteFailed, native(path), file.errorString());
+        return false;
+    }
+#ifndef Q_OS_UNIX
+    if (!sysfile::syncFile(path, &unsynced)) {
+        result.add(ProblemKind::RecordWriteFailed, native(path), unsynced.words);
+        return false;
+    }
+#endif
+    if (!sysfile::syncFolder(recordFolderPath(root), &unsynced)
+        || (firstRecord && !sysfile::syncFolder(root, &unsynced))) {
+        result.add(ProblemKind::RecordWriteFailed, native(path), unsynced.words);
         return false;
     }
     rememberRecord(path, text, record);
@@ -630,7 +693,63 @@ bool failed(const sysfile::Failure &failure, QString *reason, int *code)
     return false;
 }
 
+// The folders whose entries changed since they were last synced, for any
+// game folder (syncing one more folder than needed costs little).
+QMutex changedMutex;
+QSet<QString> changedFolders;
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
 } // namespace
+
+void changed(const QString &folder)
+{
+    const QMutexLocker lock(&changedMutex);
+    changedFolders.insert(folder);
+}
+
+bool syncChanges(QString *failedPath, QString *reason, int *code)
+{
+    QStringList folders;
+    {
+        const QMutexLocker lock(&changedMutex);
+        folders = changedFolders.values();
+    }
+    if (folders.isEmpty())
+        return true;
+    if (!testseam::step(reason, testseam::Op::Sync)) {
+        *failedPath = folders.constFirst();
+        return false;
+    }
+    // A folder removed since is gone with its entries; its parent is noted.
+    sysfile::Failure failure;
+    if (!sysfile::syncFolders(folders, failedPath, &failure))
+        return failed(failure, reason, code);
+    const QMutexLocker lock(&changedMutex);
+    for (const QString &folder : std::as_const(folders))
+        changedFolders.remove(folder);
+    return true;
+}
+
+#ifdef GARBWRIGHT_TEST_SEAM
+void forgetChanges()
+{
+    const QMutexLocker lock(&changedMutex);
+    changedFolders.clear();
+}
+#endif
+
+bool syncFileAndChanges(const QString &path, QString *reason)
+{
+    sysfile::Failure failure;
+    if (!sysfile::syncFile(path, &failure))
+        return failed(failure, reason, nullptr);
+    QString failedPath;
+    return syncChanges(&failedPath, reason);
+}
 
 bool mkpath(const QString &path, QString *reason, int *code)
 {
@@ -638,8 +757,17 @@ bool mkpath(const QString &path, QString *reason, int *code)
         return true;
     if (!testseam::step(reason, testseam::Op::MakeFolder))
         return false;
+    // Each new folder and the one it was made in change.
+    QString made = QDir::cleanPath(path);
+    QStringList noted{made};
+    for (QString up = folderOf(made); up != made && !QFileInfo(up).isDir(); made = up, up = folderOf(up))
+        noted << up;
+    noted << folderOf(made);
     sysfile::Failure failure;
-    return sysfile::makePath(path, &failure) || failed(failure, reason, code);
+    const bool done = sysfile::makePath(path, &failure);
+    for (const QString &folder : std::as_const(noted))
+        changed(folder);
+    return done || failed(failure, reason, code);
 }
 
 bool removeFile(const QString &path, QString *reason, int *code)
@@ -647,7 +775,10 @@ bool removeFile(const QString &path, QString *reason, int *code)
     if (!testseam::step(reason, testseam::Op::RemoveFile))
         return false;
     sysfile::Failure failure;
-    return sysfile::removeFile(path, &failure) || failed(failure, reason, code);
+    if (!sysfile::removeFile(path, &failure))
+        return failed(failure, reason, code);
+    changed(folderOf(path));
+    return true;
 }
 
 bool removeFolder(const QString &path, QString *reason, int *code)
@@ -660,7 +791,10 @@ bool removeFolder(const QString &path, QString *reason, int *code)
     }
     // Removes an empty folder only; the system says why it could not.
     sysfile::Failure failure;
-    return sysfile::removeFolder(path, &failure) || failed(failure, reason, code);
+    if (!sysfile::removeFolder(path, &failure))
+        return failed(failure, reason, code);
+    changed(folderOf(path));
+    return true;
 }
 
 bool move(const QString &from, const QString &to, QString *reason, int *code)
@@ -672,7 +806,11 @@ bool move(const QString &from, const QString &to, QString *reason, int *code)
     if (!testseam::step(reason, testseam::Op::Move))
         return false;
     sysfile::Failure failure;
-    return sysfile::move(from, to, &failure) || failed(failure, reason, code);
+    if (!sysfile::move(from, to, &failure))
+        return failed(failure, reason, code);
+    changed(folderOf(from));
+    changed(folderOf(to));
+    return true;
 }
 
 bool replace(const QString &from, const QString &to, QString *reason, int *code)
@@ -680,7 +818,11 @@ bool replace(const QString &from, const QString &to, QString *reason, int *code)
     if (!testseam::step(reason, testseam::Op::Replace))
         return false;
     sysfile::Failure failure;
-    return sysfile::replace(from, to, &failure) || failed(failure, reason, code);
+    if (!sysfile::replace(from, to, &failure))
+        return failed(failure, reason, code);
+    changed(folderOf(from));
+    changed(folderOf(to));
+    return true;
 }
 
 bool keepCopy(const QString &from, const QString &to, QString *reason, int *code)
@@ -688,7 +830,10 @@ bool keepCopy(const QString &from, const QString &to, QString *reason, int *code
     if (!testseam::step(reason, testseam::Op::KeepCopy))
         return false;
     sysfile::Failure failure;
-    return sysfile::copyFile(from, to, &failure) || failed(failure, reason, code);
+    // The copy is synced as it is made (sysfile::copyFile).
+    const bool done = sysfile::copyFile(from, to, &failure);
+    changed(folderOf(to));
+    return done || failed(failure, reason, code);
 }
 
 } // namespace fsop

@@ -40,6 +40,10 @@ struct Entry
     QString source;
     bool hadPrevious = false;
     Previous previous;
+    // While pending: a copy kept earlier at this place's kept-copy path is
+    // set aside (as "<kept copy>.older-<stamp>") to make room for the copy
+    // of the file in the way now; the stamp, so that an undo puts it back.
+    QString older;
     // An undo took the installed file away and could not put the kept copy
     // back: the entry only holds on to that copy until it goes back.
     bool waiting() const { return !pending && backup && size < 0; }
@@ -73,6 +77,8 @@ QString recordFolderPath(const QString &root);
 QString recordFilePath(const QString &root);
 QString backupRoot(const QString &root);
 QString backupPath(const QString &root, const QString &relative);
+// Where the kept copy of `relative` is set aside under `stamp`.
+QString olderPath(const QString &root, const QString &relative, const QString &stamp);
 QString absolutePath(const QString &root, const QString &relative);
 QString parentOf(const QString &relative);
 QString cleanRoot(const QString &nativePc);
@@ -122,6 +128,23 @@ bool replace(const QString &from, const QString &to, QString *reason, int *code 
 // Copies `from` to the free place `to` keeping its modification time; a
 // link is copied as a link.
 bool keepCopy(const QString &from, const QString &to, QString *reason, int *code = nullptr);
+
+// On disk before recorded. Every step above notes the folders whose entries
+// it changed (and a written file's folder is noted with changed()); a kept
+// copy is synced as it is made. syncChanges() syncs each noted folder once,
+// so that all that was done survives a power cut. save() calls it before it
+// writes the record and syncs the record itself: the record never says more
+// than the disk holds. On failure `failedPath` names the folder.
+void changed(const QString &folder);
+bool syncChanges(QString *failedPath, QString *reason, int *code = nullptr);
+// The content of one file and the folders noted so far, before something
+// that relies on that file (a kept copy deleted because the same bytes are
+// in place).
+bool syncFileAndChanges(const QString &path, QString *reason);
+#ifdef GARBWRIGHT_TEST_SEAM
+// Forgets the folders noted, as a process that stopped dead does (tests).
+void forgetChanges();
+#endif
 } // namespace fsop
 
 } // namespace record

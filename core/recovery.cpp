@@ -37,7 +37,10 @@ Entry completed(const Previous &previous)
 }
 
 // Rolls back one announced file. Returns the entry to keep, or nothing.
-std::optional<Entry> rollBack(const QString &root, const QString &relative, const Entry &entry, Result &result)
+// `setAside`: this install set the copy kept earlier aside (Entry::older),
+// so a copy at the kept place is this install's own.
+std::optional<Entry> rollBackFile(const QString &root, const QString &relative, const Entry &entry, bool setAside,
+                                  Result &result)
 {
     const QString path = absolutePath(root, relative);
     const QString kept = backupPath(root, relative);
@@ -59,8 +62,11 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
     const QFileInfo info(path);
     const bool keptExists = entry.backup && present(QFileInfo(kept));
     // This install was to keep a copy of the file in its way (not an earlier
-    // install, whose copy is kept already).
-    const bool copyDue = entry.backup && !(entry.hadPrevious && entry.previous.backup);
+    // install, whose copy is kept already). Where a copy was kept earlier
+    // and this install was to keep one too, the earlier one is set aside
+    // first: until it is, the copy at the kept place is the earlier one.
+    const bool copyDue = entry.older.isEmpty() ? entry.backup && !(entry.hadPrevious && entry.previous.backup)
+                                               : setAside;
     const bool keptByThis = keptExists && copyDue;
 
     if (copyDue && !keptExists && present(info)) {
@@ -77,7 +83,7 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
 
     const bool newContent = isPlainFile(info) && !entry.source.isEmpty() && sameContent(path, entry.source);
     if (newContent) {
-        if (entry.hadPrevious) {
+        if (entry.hadPrevious && !keptByThis) {
             // What was there before was Garbwright's own and is gone: keep
             // the new file as installed.
             Entry done;
@@ -104,7 +110,8 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
             waiting.backup = true;
             return waiting; // the kept copy stays referred to
         }
-        return std::nullopt;
+        // The player's file is back: the entry is as before, when there was one.
+        return entry.hadPrevious && keptByThis ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
     }
 
     if (!present(info)) {
@@ -116,7 +123,7 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
                 waiting.backup = true;
                 return waiting;
             }
-            return std::nullopt;
+            return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
         }
         return entry.hadPrevious ? std::optional<Entry>(completed(entry.previous)) : std::nullopt;
     }
@@ -124,8 +131,8 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
     // Something else is there: the player's file, never replaced, or one
     // written since. It stays.
     if (keptByThis) {
-        if (isPlainFile(info) && sameContent(path, kept)) {
-            // The same bytes are in place: the copy is not needed.
+        // The same bytes are in place (and on disk): the copy is not needed.
+        if (isPlainFile(info) && sameContent(path, kept) && fsop::syncFileAndChanges(path, &reason)) {
             if (!fsop::removeFile(kept, &reason)) {
                 result.add(ProblemKind::RemoveFailed, native(kept), reason);
                 result.keptCopies << native(kept);
@@ -137,6 +144,46 @@ std::optional<Entry> rollBack(const QString &root, const QString &relative, cons
     }
     return entry.hadPrevious && entry.previous.backup ? std::optional<Entry>(completed(entry.previous))
                                                       : std::nullopt;
+}
+
+std::optional<Entry> rollBack(const QString &root, const QString &relative, const Entry &entry, Result &result)
+{
+    if (entry.older.isEmpty())
+        return rollBackFile(root, relative, entry, false, result);
+    const QString kept = backupPath(root, relative);
+    const QString older = olderPath(root, relative, entry.older);
+    const bool setAside = present(QFileInfo(older));
+    if (setAside && !linkOnTheWayToKept(root, relative).isEmpty()) {
+        // Said by the undo of the file; nothing moves through the link.
+        result.keptCopies << native(older);
+        return rollBackFile(root, relative, entry, setAside, result);
+    }
+    std::optional<Entry> left = rollBackFile(root, relative, entry, setAside, result);
+    if (!setAside || testseam::crashed())
+        return left;
+    // The copy kept earlier goes back to the kept place, which the entry
+    // before names; when this install's copy is still there (the file it
+    // keeps was changed since), the earlier one stays aside and is named.
+    QString reason;
+    if (present(QFileInfo(kept)) || !fsop::move(older, kept, &reason)) {
+        if (!testseam::crashed()) {
+            if (!reason.isEmpty())
+                result.add(ProblemKind::RestoreFailed, native(kept), reason, native(older));
+            result.keptCopies << native(older);
+        }
+        return left;
+    }
+    if (entry.hadPrevious && entry.previous.backup) {
+        // As before this install, whatever the undo of the file left.
+        if (!left || left->waiting())
+            return completed(entry.previous);
+        Entry restored = *left;
+        restored.backup = true;
+        return restored;
+    }
+    // Not the record's: the player hears of it once more.
+    result.keptCopies << native(kept);
+    return left;
 }
 
 // Puts back the kept copy of an entry that waits for it (an undo that could
@@ -162,7 +209,8 @@ std::optional<Entry> putBackWaiting(const QString &root, const QString &relative
         // Something was put in its place since: the same bytes make the copy
         // needless; anything else stays, and the copy, an older file of the
         // player's, stays beside it, named this once.
-        if (isPlainFile(info) && isPlainFile(QFileInfo(kept)) && sameContent(path, kept)) {
+        if (isPlainFile(info) && isPlainFile(QFileInfo(kept)) && sameContent(path, kept)
+            && fsop::syncFileAndChanges(path, &reason)) {
             if (fsop::removeFile(kept, &reason))
                 return std::nullopt;
             result.add(ProblemKind::RemoveFailed, native(kept), reason);

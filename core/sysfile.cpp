@@ -1,11 +1,15 @@
 #include "core/sysfile.h"
 
 #include "core/fileops.h"
+#include "core/testseam.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+
+#include <atomic>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -13,11 +17,26 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <system_error>
 #endif
 
 namespace gw::sysfile {
+
+namespace {
+std::atomic<bool> syncOn{true};
+} // namespace
+
+void setSyncing(bool on)
+{
+    syncOn = on;
+}
+
+bool syncing()
+{
+    return syncOn.load(std::memory_order_relaxed);
+}
 
 #ifdef Q_OS_WIN
 
@@ -123,12 +142,73 @@ bool canRead(const QString &path, Failure *failure)
     return true;
 }
 
+bool syncFile(const QString &path, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedFile(path);
+        return true;
+    }
+    // Any handle with write access flushes the file's buffers.
+    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return failed(failure);
+    const bool flushed = ::FlushFileBuffers(file);
+    if (!flushed) {
+        failed(failure);
+        ::CloseHandle(file);
+        return false;
+    }
+    ::CloseHandle(file);
+    testseam::syncedFile(path);
+    return true;
+}
+
+bool syncHandle(int, Failure *)
+{
+    return true;
+}
+
+bool canSyncFileSystem()
+{
+    return false;
+}
+
+void startWriteBack(int) {}
+
+bool syncFileSystem(const QString &, Failure *)
+{
+    return false;
+}
+
+bool syncFolders(const QStringList &folders, QString *, Failure *)
+{
+    for (const QString &folder : folders)
+        testseam::syncedFolder(folder);
+    return true;
+}
+
+bool syncFolder(const QString &path, Failure *)
+{
+    testseam::syncedFolder(path);
+    return true;
+}
+
 bool copyFile(const QString &from, const QString &to, Failure *failure)
 {
     // CopyFileExW keeps the modification time; a link is copied as a link.
-    return ::CopyFileExW(wide(from).c_str(), wide(to).c_str(), nullptr, nullptr, nullptr,
-                         COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK)
-           || failed(failure);
+    if (!::CopyFileExW(wide(from).c_str(), wide(to).c_str(), nullptr, nullptr, nullptr,
+                       COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK))
+        return failed(failure);
+    // A link's copy is a link: nothing of its own to flush. A copy that may
+    // not be on disk is no copy: it goes again.
+    if (QFileInfo(from).isSymLink() || syncFile(to, failure))
+        return true;
+    ::DeleteFileW(wide(to).c_str());
+    return false;
 }
 
 #else
@@ -207,6 +287,137 @@ bool canRead(const QString &path, Failure *failure)
     return true;
 }
 
+bool syncHandle(int fd, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedHandle(fd);
+        return true;
+    }
+#ifdef Q_OS_LINUX
+    const int done = ::fdatasync(fd);
+#else
+    const int done = ::fsync(fd);
+#endif
+    if (done != 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    testseam::syncedHandle(fd);
+    return true;
+}
+
+bool syncFile(const QString &path, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedFile(path);
+        return true;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return true; // a link: nothing of its own to flush
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    }
+    // fsync, not fdatasync: a kept copy's time is the original's, and stays.
+    const int done = ::fsync(fd);
+    const int error = errno;
+    if (done == 0)
+        testseam::syncedHandle(fd);
+    ::close(fd);
+    return done == 0 || failed(std::error_code(error, std::generic_category()), failure);
+}
+
+void startWriteBack(int fd)
+{
+#ifdef Q_OS_LINUX
+    if (syncing() && !testseam::syncsSimulated())
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd)
+#endif
+}
+
+bool canSyncFileSystem()
+{
+#ifdef Q_OS_LINUX
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool syncFileSystem(const QString &path, Failure *failure)
+{
+#ifdef Q_OS_LINUX
+    if (!syncing() || testseam::syncsSimulated())
+        return true;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    const int done = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    return done == 0 || failed(std::error_code(error, std::generic_category()), failure);
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(failure)
+    return false;
+#endif
+}
+
+bool syncFolders(const QStringList &folders, QString *failedPath, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    // The folders by the file system that holds them.
+    QMap<quint64, QStringList> byDevice;
+    for (const QString &folder : folders) {
+        struct stat status;
+        if (::stat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+            byDevice[quint64(status.st_dev)] << folder;
+    }
+    for (const QStringList &group : std::as_const(byDevice)) {
+        if (group.size() > 1 && canSyncFileSystem()) {
+            if (!syncFileSystem(group.constFirst(), failure)) {
+                *failedPath = group.constFirst();
+                return false;
+            }
+            for (const QString &folder : group)
+                testseam::syncedFolder(folder);
+            continue;
+        }
+        for (const QString &folder : group) {
+            if (!syncFolder(folder, failure) && QFileInfo(folder).isDir()) {
+                *failedPath = folder;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool syncFolder(const QString &path, Failure *failure)
+{
+    if (!syncing())
+        return true;
+    if (testseam::syncsSimulated()) {
+        testseam::syncedFolder(path);
+        return true;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(std::error_code(errno, std::generic_category()), failure);
+    const int done = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (done != 0)
+        return failed(std::error_code(error, std::generic_category()), failure);
+    testseam::syncedFolder(path);
+    return true;
+}
+
 bool copyFile(const QString &from, const QString &to, Failure *failure)
 {
     const QFileInfo info(from);
@@ -222,6 +433,8 @@ bool copyFile(const QString &from, const QString &to, Failure *failure)
     QString words;
     if (streamCopy(from, to, buffer, &words) != StreamFailure::None)
         return failedWith(0, words, failure);
+    // Synced after the time and the permissions are set (below), so that
+    // the copy reaches the disk as it stays.
     // The copy comes back by a rename: with the time of the original (set
     // before the permissions, which may forbid writing), and its permissions,
     // as QFile::copy gives them.
@@ -231,6 +444,11 @@ bool copyFile(const QString &from, const QString &to, Failure *failure)
             copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
     }
     QFile::setPermissions(to, info.permissions());
+    // A copy that may not be on disk is no copy: it goes again.
+    if (!syncFile(to, failure)) {
+        ::unlink(QFile::encodeName(to).constData());
+        return false;
+    }
     return true;
 }
 

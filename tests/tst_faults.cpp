@@ -69,6 +69,23 @@ QMap<QString, QString> timedSnapshot(const QString &root)
     return tree;
 }
 
+// What differs between two snapshots, for a failure's message.
+QString differences(const QMap<QString, QString> &expected, const QMap<QString, QString> &actual)
+{
+    QStringList lines;
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        if (!actual.contains(it.key()))
+            lines << QStringLiteral("missing %1").arg(it.key());
+        else if (actual.value(it.key()) != it.value())
+            lines << QStringLiteral("changed %1: %2 -> %3").arg(it.key(), it.value(), actual.value(it.key()));
+    }
+    for (auto it = actual.constBegin(); it != actual.constEnd(); ++it) {
+        if (!expected.contains(it.key()))
+            lines << QStringLiteral("left behind %1").arg(it.key());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool setTime(const QString &path, qint64 msecs)
 {
     QFile file(path);
@@ -166,6 +183,113 @@ struct IdenticalGame : Game
     }
 };
 
+// A game folder where a look was installed over two of the player's files
+// (kept in the backup folder), and the player then edited one of the look's
+// files: a re-install of another look goes over that edited file, whose
+// earlier original is kept already.
+struct EditedGame : Game
+{
+    QString second = dir.path() + QStringLiteral("/second");
+    QString edited = target + QStringLiteral("/mod/f_helm004_0000.mod3");
+    bool ready = false;
+
+    EditedGame()
+    {
+        writeFile(second + QStringLiteral("/mod/f_helm004_0000.mod3"), "second look: model");
+        writeFile(second + QStringLiteral("/tex/t1.tex"), "second look: texture");
+        writeFile(second + QStringLiteral("/tex/new.tex"), "second look: a file the first had not");
+        ready = install().ok();
+        writePlayers(edited, "the player's edit of the look's model");
+    }
+
+    gw::Result reinstall() const
+    {
+        QList<gw::InstallFile> list;
+        QDirIterator it(second, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            list.append({path, path.mid(second.size() + 1)});
+        }
+        return gw::installFiles(list, nativePc, target);
+    }
+
+    // Every content of the player's, by place: the originals the first
+    // install kept and the edit.
+    QMultiMap<QString, QByteArray> players() const
+    {
+        QMultiMap<QString, QByteArray> all;
+        all.insert(target + "/mod/f_helm004_0000.mod3", "player's model");
+        all.insert(target + "/mod/f_helm004_0000.mod3", "the player's edit of the look's model");
+        all.insert(target + "/tex/t1.tex", "player's texture, longer than the look's");
+        all.insert(target + "/mod/player-only.txt", "beside");
+        all.insert(QStringLiteral("pl/m_equip/pl001_0000/body/mod/x.mod3"), "elsewhere");
+        return all;
+    }
+};
+
+// Checks, after an undo or a removal, that the game folder of an EditedGame
+// holds no stray file and keeps every byte of the player's. `mentioned`: the
+// kept copies the results named. `removed`: after the removal of everything
+// (then no file of a look may be left); before it, every file that is not
+// the player's must be in the record. Empty when all holds, else what not.
+QString whatIsAmiss(const EditedGame &game, const QStringList &mentioned, bool removed)
+{
+    QStringList amiss;
+    gw::record::Record record;
+    gw::Result loaded;
+    if (!gw::record::load(game.nativePc, record, loaded))
+        return QStringLiteral("the record cannot be read: ") + problemsText(loaded);
+    const QMultiMap<QString, QByteArray> players = game.players();
+    const QString hidden = gw::recordFolderName();
+    const QMap<QString, QByteArray> files = filesBelow(game.nativePc);
+    const QString backup = hidden + QStringLiteral("/backup/");
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        const QString &path = it.key();
+        if (path.endsWith(QLatin1String(".garbwright-part"))) {
+            amiss << QStringLiteral("a temporary file is left: ") + path;
+        } else if (path.startsWith(backup)) {
+            const QString relative = path.mid(backup.size());
+            const bool tracked = record.files.contains(relative) && record.files.value(relative).backup;
+            const QString native = QDir::toNativeSeparators(game.nativePc + QLatin1Char('/') + path);
+            if (!tracked && !mentioned.contains(native))
+                amiss << QStringLiteral("in the backup, neither recorded nor named: ") + path;
+        } else if (!path.startsWith(hidden + QLatin1Char('/'))) {
+            const bool theirs = players.values(path).contains(it.value());
+            if (!theirs && (removed || !record.files.contains(path)))
+                amiss << QStringLiteral("not the player's and not recorded: ") + path;
+        }
+    }
+    // Every content of the player's is in place, or kept (recorded or named).
+    for (auto it = players.constBegin(); it != players.constEnd(); ++it) {
+        if (files.value(it.key()) == it.value())
+            continue;
+        bool kept = false;
+        for (auto file = files.constBegin(); !kept && file != files.constEnd(); ++file)
+            kept = file.key().startsWith(backup + it.key()) && file.value() == it.value();
+        if (!kept)
+            amiss << QStringLiteral("lost: %1 \"%2\"").arg(it.key(), QString::fromUtf8(it.value()));
+    }
+    return amiss.join(QLatin1Char('\n'));
+}
+
+// Cuts the power after an operation that stopped dead: the process is gone
+// (with what it meant to sync), and the disk keeps only what was synced.
+bool cutThePower(QString *error)
+{
+    gw::record::fsop::forgetChanges();
+    return gw::testseam::powerCut(error);
+}
+
+// The sweeps of every step spare the disk's wait: syncs reach the seam
+// only (which is all a simulated power cut heeds).
+struct SimulatedSyncs
+{
+    SimulatedSyncs() { gw::testseam::setSyncsSimulated(true); }
+    ~SimulatedSyncs() { gw::testseam::setSyncsSimulated(false); }
+    SimulatedSyncs(const SimulatedSyncs &) = delete;
+    SimulatedSyncs &operator=(const SimulatedSyncs &) = delete;
+};
+
 int stepsOf(const std::function<void()> &operation)
 {
     gw::testseam::disarm();
@@ -200,6 +324,11 @@ private Q_SLOTS:
     void unusableGameFolders_data();
     void unusableGameFolders();
     void lookBeyondAnyLookIsRefused();
+    void powerCutAtEveryStep_data();
+    void powerCutAtEveryStep();
+    void reinstallOverAnEditedFile_data();
+    void reinstallOverAnEditedFile();
+    void crashDuringTheUndoOfAReinstall();
     void crashOrFailureOverIdenticalFiles_data();
     void crashOrFailureOverIdenticalFiles();
     void undoErrorsReachThePlayer_data();
@@ -219,6 +348,7 @@ private Q_SLOTS:
 
 void TestFaults::crashAtEveryStepOfAnInstall()
 {
+    const SimulatedSyncs simulated;
     int steps = 0;
     {
         Game game;
@@ -244,6 +374,7 @@ void TestFaults::crashAtEveryStepOfAnInstall()
 
 void TestFaults::crashAtEveryStepOfARemoval()
 {
+    const SimulatedSyncs simulated;
     int steps = 0;
     {
         Game game;
@@ -273,6 +404,7 @@ void TestFaults::crashAtEveryStepOfARemoval()
 
 void TestFaults::crashAtEveryStepOfSeveralPieces()
 {
+    const SimulatedSyncs simulated;
     // Several pieces as one change, one of them replacing an earlier look:
     // a crash anywhere leaves a folder the next start brings back to one the
     // record covers (the earlier look still there, or already gone), and
@@ -330,6 +462,7 @@ void TestFaults::diskFailsAtEveryStep_data()
 
 void TestFaults::diskFailsAtEveryStep()
 {
+    const SimulatedSyncs simulated;
     QFETCH(QString, reason);
     QFETCH(bool, duringRemoval);
     int steps = 0;
@@ -717,7 +850,9 @@ void TestFaults::renameAndSyncFailingAtRandom()
         QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(problemsText(recovered))));
         const gw::Result removed = game.remove();
         QVERIFY2(removed.ok(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(problemsText(removed))));
-        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("run %1:\n%2").arg(run).arg(out)));
+        const auto after = timedSnapshot(game.nativePc);
+        QVERIFY2(after == before,
+                 qPrintable(QStringLiteral("run %1:\n%2\n%3").arg(run).arg(out, differences(before, after))));
     }
     // The faults did strike.
     QVERIFY2(failed > 0, "no install failed under fault injection");
@@ -802,6 +937,172 @@ void TestFaults::links()
     QCOMPARE(timedSnapshot(outside), outsideBefore);
 }
 
+void TestFaults::powerCutAtEveryStep_data()
+{
+    QTest::addColumn<bool>("removal");
+    QTest::newRow("install") << false;
+    QTest::newRow("removal") << true;
+}
+
+void TestFaults::powerCutAtEveryStep()
+{
+    const SimulatedSyncs simulated;
+    // The power fails at every step of an install (or a removal): the disk
+    // keeps only what was synced. The next start then finds a record that
+    // says no more than the disk holds and brings the folder back, byte for
+    // byte and with its times: nothing of the player's is lost and nothing
+    // is left behind; and the folder is usable again.
+    QFETCH(bool, removal);
+    int steps = 0;
+    {
+        Game game;
+        if (removal)
+            QVERIFY(game.install().ok());
+        steps = stepsOf([&] { QVERIFY(removal ? game.remove().ok() : game.install().ok()); });
+    }
+    QVERIFY2(steps > 5, qPrintable(QString::number(steps)));
+    // At k == steps the operation ends, and then the power fails.
+    for (int k = 0; k <= steps; ++k) {
+        Game game;
+        const auto before = timedSnapshot(game.nativePc);
+        if (removal)
+            QVERIFY(game.install().ok());
+        const auto installed = timedSnapshot(game.nativePc);
+        QString error;
+        if (!gw::testseam::watchPowerCut(game.nativePc, &error))
+            QSKIP(qPrintable(error));
+        gw::testseam::arm(Fault::Crash, k);
+        const bool ok = (removal ? game.remove() : game.install()).ok();
+        const bool done = ok && !gw::testseam::crashed();
+        gw::testseam::disarm();
+        if (k == steps)
+            QVERIFY(done);
+        QVERIFY2(cutThePower(&error), qPrintable(error));
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(recovered))));
+        const auto after = timedSnapshot(game.nativePc);
+        if (done && !removal) {
+            // What the record says is installed is on disk, byte for byte.
+            for (const gw::InstallFile &file : game.files()) {
+                const QString place = game.nativePc + QLatin1Char('/') + target + QLatin1Char('/') + file.relative;
+                QVERIFY2(readFile(place) == readFile(file.source),
+                         qPrintable(QStringLiteral("step %1 of %2: %3").arg(k).arg(steps).arg(place)));
+            }
+        } else {
+            // A removal that was never announced on disk has not begun.
+            QVERIFY2(after == before || (removal && !done && after == installed),
+                     qPrintable(QStringLiteral("power cut at step %1:\n%2").arg(k).arg(differences(before, after))));
+        }
+        if (!removal)
+            QVERIFY(game.install().ok());
+        QVERIFY(game.remove().ok());
+        QVERIFY2(timedSnapshot(game.nativePc) == before, qPrintable(QStringLiteral("after step %1").arg(k)));
+    }
+}
+
+void TestFaults::reinstallOverAnEditedFile_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("powerCut");
+    QTest::newRow("crash") << int(Fault::Crash) << false;
+    QTest::newRow("full disk") << int(Fault::Fail) << false;
+    QTest::newRow("power cut") << int(Fault::Crash) << true;
+}
+
+void TestFaults::reinstallOverAnEditedFile()
+{
+    const SimulatedSyncs simulated;
+    // Another look goes over a look's file the player edited, whose earlier
+    // original is kept already: the edit is kept now, and the earlier copy
+    // set aside. A crash, a failing disk or a power cut at every step: after
+    // the next start and after the removal, the record tracks every file
+    // that is not the player's, no copy of the player's sits in the backup
+    // unrecorded and unnamed, and removal gives back every byte.
+    QFETCH(int, fault);
+    QFETCH(bool, powerCut);
+    int steps = 0;
+    {
+        EditedGame game;
+        QVERIFY(game.ready);
+        steps = stepsOf([&] {
+            const gw::Result result = game.reinstall();
+            QVERIFY2(result.ok(), qPrintable(problemsText(result)));
+            // The earlier original is set aside, and said.
+            QCOMPARE(result.keptCopies.size(), 1);
+        });
+        const gw::Result removed = game.remove();
+        QVERIFY2(whatIsAmiss(game, removed.keptCopies, true).contains(QLatin1String("neither")),
+                 "the set-aside copy goes unnamed by the removal alone");
+    }
+    QVERIFY2(steps > 10, qPrintable(QString::number(steps)));
+    for (int k = 0; k <= steps; ++k) {
+        EditedGame game;
+        QVERIFY(game.ready);
+        QString error;
+        if (powerCut && !gw::testseam::watchPowerCut(game.nativePc, &error))
+            QSKIP(qPrintable(error));
+        gw::testseam::arm(Fault(fault), k);
+        const gw::Result reinstalled = game.reinstall();
+        gw::testseam::disarm();
+        QStringList mentioned;
+        if (Fault(fault) == Fault::Fail || k == steps)
+            mentioned += reinstalled.keptCopies; // the player heard of these
+        if (powerCut)
+            QVERIFY2(cutThePower(&error), qPrintable(error));
+        const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+        QVERIFY2(recovered.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(recovered))));
+        mentioned += recovered.keptCopies;
+        QString amiss = whatIsAmiss(game, mentioned, false);
+        QVERIFY2(amiss.isEmpty(), qPrintable(QStringLiteral("step %1, after the next start:\n%2").arg(k).arg(amiss)));
+        const gw::Result removed = game.remove();
+        QVERIFY2(removed.ok(), qPrintable(QStringLiteral("step %1: %2").arg(k).arg(problemsText(removed))));
+        mentioned += removed.keptCopies;
+        amiss = whatIsAmiss(game, mentioned, true);
+        QVERIFY2(amiss.isEmpty(), qPrintable(QStringLiteral("step %1, after the removal:\n%2").arg(k).arg(amiss)));
+    }
+}
+
+void TestFaults::crashDuringTheUndoOfAReinstall()
+{
+    const SimulatedSyncs simulated;
+    // The re-install over an edited file crashes at step k, and the next
+    // start crashes too, at each of its own steps j: the start after that
+    // still ends with every file tracked or the player's and every byte back.
+    int steps = 0;
+    {
+        EditedGame game;
+        QVERIFY(game.ready);
+        steps = stepsOf([&] { QVERIFY(game.reinstall().ok()); });
+    }
+    int undone = 0;
+    for (int k = 0; k < steps; ++k) {
+        for (int j = 0;; ++j) {
+            EditedGame game;
+            QVERIFY(game.ready);
+            gw::testseam::arm(Fault::Crash, k);
+            game.reinstall();
+            gw::testseam::arm(Fault::Crash, j);
+            gw::recoverInterrupted(game.nativePc);
+            const bool finished = !gw::testseam::crashed();
+            gw::testseam::disarm();
+            gw::record::fsop::forgetChanges();
+            const gw::Result recovered = gw::recoverInterrupted(game.nativePc);
+            const QString where = QStringLiteral("steps %1 and %2").arg(k).arg(j);
+            QVERIFY2(recovered.ok(), qPrintable(where + QStringLiteral(": ") + problemsText(recovered)));
+            QString amiss = whatIsAmiss(game, recovered.keptCopies, false);
+            QVERIFY2(amiss.isEmpty(), qPrintable(where + QStringLiteral(", after the next start:\n") + amiss));
+            const gw::Result removed = game.remove();
+            QVERIFY2(removed.ok(), qPrintable(where + QStringLiteral(": ") + problemsText(removed)));
+            amiss = whatIsAmiss(game, recovered.keptCopies + removed.keptCopies, true);
+            QVERIFY2(amiss.isEmpty(), qPrintable(where + QStringLiteral(", after the removal:\n") + amiss));
+            if (finished)
+                break;
+            ++undone;
+        }
+    }
+    QVERIFY2(undone > steps, qPrintable(QString::number(undone))); // the undo did crash, often
+}
+
 void TestFaults::crashOrFailureOverIdenticalFiles_data()
 {
     QTest::addColumn<int>("fault");
@@ -811,6 +1112,7 @@ void TestFaults::crashOrFailureOverIdenticalFiles_data()
 
 void TestFaults::crashOrFailureOverIdenticalFiles()
 {
+    const SimulatedSyncs simulated;
     // A crash or a failure at every step of an install whose files are all
     // in the way, byte-identical to the look: the undo at the next start may
     // not take them for its own. Not one file is lost or changed, and the
