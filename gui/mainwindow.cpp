@@ -575,6 +575,9 @@ void MainWindow::showMessage(const QString &text, Qt::TextFormat format, const Q
         return;
     messageBox.setTextFormat(format);
     setBoxText(messageBox, this, text, details);
+    // Fitting a long text (and thousands of files in the details) takes a
+    // moment: the window paints before the box takes its size and shows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     messageBox.exec();
 }
 
@@ -1470,6 +1473,8 @@ gw::JobOutcome MainWindow::runJob(gw::JobRequest request)
         closing = true;
         QTimer::singleShot(0, this, &QWidget::close);
     }
+    // The window paints its enabled pages before the outcome is read and said.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return job.outcome();
 }
 
