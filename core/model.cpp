@@ -183,7 +183,7 @@ QString WeaponEntry::companionId() const
 WeaponCatalogue WeaponCatalogue::build()
 {
     WeaponCatalogue catalogue;
-    for (const WeaponSpec &w : builtinWeapons()) {
+    for (const BuiltinWeapon &w : builtinWeapons()) {
         WeaponEntry e;
         e.key = w.folder;
         e.type = w.type;

@@ -340,9 +340,9 @@ const QHash<QString, int> &weaponFolders()
 {
     static const QHash<QString, int> folders = [] {
         QHash<QString, int> map;
-        const QVector<WeaponSpec> &specs = builtinWeapons();
-        for (int i = 0; i < specs.size(); ++i)
-            map.insert(specs.at(i).folder.toLower(), i);
+        const QVector<BuiltinWeapon> &weapons = builtinWeapons();
+        for (int i = 0; i < weapons.size(); ++i)
+            map.insert(weapons.at(i).folder.toLower(), i);
         return map;
     }();
     return folders;
@@ -395,12 +395,12 @@ Place classify(const QStringList &parts)
             const auto found = weaponFolders().constFind(key);
             if (found == weaponFolders().constEnd())
                 continue;
-            const WeaponSpec &spec = builtinWeapons().at(found.value());
+            const BuiltinWeapon &weapon = builtinWeapons().at(found.value());
             Place place;
             place.kind = Place::Weapon;
-            place.key = spec.folder;
-            place.fileId = spec.fileId;
-            place.part = spec.part;
+            place.key = weapon.folder;
+            place.fileId = weapon.fileId;
+            place.part = weapon.part;
             place.from = parts.mid(0, modelAt + 1).join(QLatin1Char('/'));
             place.rest = parts.mid(modelAt + 1).join(QLatin1Char('/'));
             return place;

@@ -399,9 +399,9 @@ QString threeDigits(int n)
     return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
-QVector<WeaponSpec> buildCatalogue()
+QVector<BuiltinWeapon> buildCatalogue()
 {
-    QVector<WeaponSpec> entries;
+    QVector<BuiltinWeapon> entries;
     entries.reserve(kWeaponNameCount);
     int nameIndex = 0;
     // Pairs the next literal name with an entry; the names table and the type
@@ -410,7 +410,7 @@ QVector<WeaponSpec> buildCatalogue()
         Q_ASSERT(nameIndex < kWeaponNameCount);
         if (nameIndex >= kWeaponNameCount)
             return;
-        entries.append(WeaponSpec{type, part, fileId, secondFileId, kWeaponNames[nameIndex++], fileId, folder});
+        entries.append(BuiltinWeapon{type, part, fileId, secondFileId, kWeaponNames[nameIndex++], fileId, folder});
     };
 
     for (int type = 0; type < kWeaponTypeCount; ++type) {
@@ -443,9 +443,9 @@ QVector<WeaponSpec> buildCatalogue()
 
 } // namespace
 
-const QVector<WeaponSpec> &builtinWeapons()
+const QVector<BuiltinWeapon> &builtinWeapons()
 {
-    static const QVector<WeaponSpec> entries = buildCatalogue();
+    static const QVector<BuiltinWeapon> entries = buildCatalogue();
     return entries;
 }
 

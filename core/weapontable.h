@@ -7,7 +7,7 @@
 namespace gw {
 
 // One built-in weapon entry; `name` is the untranslated display name (context "MainWindow").
-struct WeaponSpec
+struct BuiltinWeapon
 {
     int type;
     bool part;
@@ -19,7 +19,7 @@ struct WeaponSpec
 };
 
 // The 330 built-in entries in catalogue order.
-const QVector<WeaponSpec> &builtinWeapons();
+const QVector<BuiltinWeapon> &builtinWeapons();
 
 // Folder code of a weapon type ("two", "bow", ...), 0 to 13.
 QString weaponTypeCode(int type);

@@ -9,7 +9,7 @@
 
 using gw::WeaponCatalogue;
 using gw::WeaponEntry;
-using gw::WeaponSpec;
+using gw::BuiltinWeapon;
 
 namespace {
 
@@ -54,24 +54,24 @@ const QList<TypeInfo> &typeInfos()
     return infos;
 }
 
-QList<WeaponSpec> entriesOfType(int type)
+QList<BuiltinWeapon> entriesOfType(int type)
 {
-    QList<WeaponSpec> list;
-    for (const WeaponSpec &w : gw::builtinWeapons()) {
+    QList<BuiltinWeapon> list;
+    for (const BuiltinWeapon &w : gw::builtinWeapons()) {
         if (w.type == type)
             list << w;
     }
     return list;
 }
 
-QString name(const WeaponSpec &w)
+QString name(const BuiltinWeapon &w)
 {
     return QString::fromUtf8(w.name);
 }
 
 // Kind rank in catalogue order (0 "bs_" model, 1 plain model, 2 part) and the
 // entry's own number, read back from its file identifier.
-QPair<int, int> kindAndNumber(const WeaponSpec &w)
+QPair<int, int> kindAndNumber(const BuiltinWeapon &w)
 {
     static const QRegularExpression re(QStringLiteral("^(bs_|op_)?[a-z]+(\\d{3})$"));
     const QRegularExpressionMatch m = re.match(w.fileId);
@@ -125,12 +125,12 @@ private Q_SLOTS:
 
 void TestWeaponCatalogue::totals()
 {
-    const QVector<WeaponSpec> &all = gw::builtinWeapons();
+    const QVector<BuiltinWeapon> &all = gw::builtinWeapons();
     QCOMPARE(all.size(), 330);
     int parts = 0;
     QSet<QString> names;
     QSet<QString> folders;
-    for (const WeaponSpec &w : all) {
+    for (const BuiltinWeapon &w : all) {
         parts += w.part ? 1 : 0;
         names.insert(name(w));
         folders.insert(w.folder);
@@ -161,13 +161,13 @@ void TestWeaponCatalogue::perType()
     QFETCH(int, parts);
     const TypeInfo &t = typeInfos()[type];
 
-    const QList<WeaponSpec> entries = entriesOfType(type);
+    const QList<BuiltinWeapon> entries = entriesOfType(type);
     QCOMPARE(entries.size(), models + parts);
     QCOMPARE(t.bsModels + t.plainModels, models);
     QCOMPARE(t.parts.size(), parts);
 
     QStringList fileIds, seconds, folders;
-    for (const WeaponSpec &w : entries) {
+    for (const BuiltinWeapon &w : entries) {
         fileIds << w.fileId;
         seconds << w.secondFileId;
         folders << w.folder;
@@ -233,8 +233,8 @@ void TestWeaponCatalogue::samples()
     QFETCH(QString, name);
     QFETCH(QString, folder);
 
-    const WeaponSpec *found = nullptr;
-    for (const WeaponSpec &w : gw::builtinWeapons()) {
+    const BuiltinWeapon *found = nullptr;
+    for (const BuiltinWeapon &w : gw::builtinWeapons()) {
         if (::name(w) == name) {
             found = &w;
             break;
@@ -264,7 +264,7 @@ void TestWeaponCatalogue::partNumberGaps()
     QFETCH(int, type);
     QFETCH(QStringList, lastParts);
     QStringList partNames;
-    for (const WeaponSpec &w : entriesOfType(type)) {
+    for (const BuiltinWeapon &w : entriesOfType(type)) {
         if (w.part)
             partNames << name(w);
     }
@@ -279,7 +279,7 @@ void TestWeaponCatalogue::gunNames()
     for (int k = 1; k <= 12; ++k)
         expected << QStringLiteral("Gun Part %1").arg(k, 2, 10, QLatin1Char('0'));
     QStringList names;
-    for (const WeaponSpec &w : entriesOfType(6))
+    for (const BuiltinWeapon &w : entriesOfType(6))
         names << name(w);
     QCOMPARE(names, expected);
 }
@@ -288,15 +288,15 @@ void TestWeaponCatalogue::gunNames()
 // parts, each by ascending number.
 void TestWeaponCatalogue::catalogueOrder()
 {
-    const QVector<WeaponSpec> &all = gw::builtinWeapons();
+    const QVector<BuiltinWeapon> &all = gw::builtinWeapons();
     for (int i = 0; i < all.size(); ++i) {
-        const WeaponSpec &w = all[i];
+        const BuiltinWeapon &w = all[i];
         const QPair<int, int> key = kindAndNumber(w);
         QVERIFY2(key.first >= 0, qPrintable(w.fileId));
         QCOMPARE(key.first == 2, w.part);
         if (i == 0)
             continue;
-        const WeaponSpec &before = all[i - 1];
+        const BuiltinWeapon &before = all[i - 1];
         const QPair<int, int> previous = kindAndNumber(before);
         const bool ascending = before.type < w.type
             || (before.type == w.type
@@ -312,7 +312,7 @@ void TestWeaponCatalogue::catalogueOrder()
 // number (plain models continue after the "bs_" models) or "Part" and the part number.
 void TestWeaponCatalogue::literalNamesMatchTheFormedNames()
 {
-    for (const WeaponSpec &w : gw::builtinWeapons()) {
+    for (const BuiltinWeapon &w : gw::builtinWeapons()) {
         const TypeInfo &t = typeInfos()[w.type];
         const QPair<int, int> key = kindAndNumber(w);
         QString formed;
@@ -329,7 +329,7 @@ void TestWeaponCatalogue::literalNamesMatchTheFormedNames()
 void TestWeaponCatalogue::partsHaveNoCompanion()
 {
     int parts = 0;
-    for (const WeaponSpec &w : gw::builtinWeapons()) {
+    for (const BuiltinWeapon &w : gw::builtinWeapons()) {
         if (!w.part)
             continue;
         ++parts;
@@ -340,9 +340,9 @@ void TestWeaponCatalogue::partsHaveNoCompanion()
 
 void TestWeaponCatalogue::tenthPart()
 {
-    const QList<WeaponSpec> greatswords = entriesOfType(0);
+    const QList<BuiltinWeapon> greatswords = entriesOfType(0);
     auto it = std::find_if(greatswords.cbegin(), greatswords.cend(),
-                           [](const WeaponSpec &w) { return name(w) == QLatin1String("Greatsword Part 10"); });
+                           [](const BuiltinWeapon &w) { return name(w) == QLatin1String("Greatsword Part 10"); });
     QVERIFY(it != greatswords.cend());
     QVERIFY(it->part);
     QCOMPARE(it->fileId, QStringLiteral("op_two010"));
@@ -368,7 +368,7 @@ void TestWeaponCatalogue::typeCodes()
     QCOMPARE(companions, expectedCompanions);
     QVERIFY(gw::weaponCompanionCode(-1).isEmpty());
     QVERIFY(gw::weaponCompanionCode(14).isEmpty());
-    for (const WeaponSpec &w : gw::builtinWeapons())
+    for (const BuiltinWeapon &w : gw::builtinWeapons())
         QVERIFY2(w.folder.startsWith("/" + gw::weaponTypeCode(w.type) + "/"), qPrintable(w.folder));
 }
 
@@ -377,10 +377,10 @@ void TestWeaponCatalogue::typeCodes()
 void TestWeaponCatalogue::catalogueFollowsTheTable()
 {
     const WeaponCatalogue catalogue = WeaponCatalogue::build();
-    const QVector<WeaponSpec> &specs = gw::builtinWeapons();
-    QCOMPARE(catalogue.entries().size(), specs.size());
-    for (int i = 0; i < specs.size(); ++i) {
-        const WeaponSpec &w = specs.at(i);
+    const QVector<BuiltinWeapon> &builtins = gw::builtinWeapons();
+    QCOMPARE(catalogue.entries().size(), builtins.size());
+    for (int i = 0; i < builtins.size(); ++i) {
+        const BuiltinWeapon &w = builtins.at(i);
         const WeaponEntry &e = catalogue.entries().at(i);
         QCOMPARE(e.key, w.folder);
         QCOMPARE(e.folder, w.folder);

@@ -209,7 +209,7 @@ QStringList writeExtractedTree(const QString &root, const TreeOptions &options)
     // The catalogue lists the weapon types in order, models before parts.
     QMap<int, int> models;
     QMap<int, int> parts;
-    for (const gw::WeaponSpec &weapon : gw::builtinWeapons()) {
+    for (const gw::BuiltinWeapon &weapon : gw::builtinWeapons()) {
         const QString code = gw::weaponTypeCode(weapon.type);
         if (weapon.part) {
             if (parts[weapon.type]++ < options.partsPerType)
