@@ -9,6 +9,7 @@
 // Usage: bench_import [runs [megabytes]]   (default 5 and 300)
 // Last line: "ratio import/bsdtar=<x>".
 
+#include "benchutil.h"
 #include "core/modimport.h"
 
 #include <QCoreApplication>
@@ -29,20 +30,10 @@
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
+using bench::median;
+using bench::out;
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    if (n == 0)
-        return 0;
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
+
 
 QString listOf(const QVector<double> &values)
 {

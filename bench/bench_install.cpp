@@ -14,6 +14,7 @@
 // Last lines: "sync cost small=<x> large=<y>" (install median with syncing /
 // without) and "ratio small=<x> large=<y>" (install median, syncing, / cp median).
 
+#include "benchutil.h"
 #include "gamedata.h"
 
 #include "core/pipeline.h"
@@ -36,13 +37,11 @@
 
 namespace {
 
+using bench::median;
+using bench::out;
+
 const char *const kPieces[] = {"helm", "body", "arm", "wst", "leg"};
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
 
 QString peakResidentMemory()
 {
@@ -57,14 +56,6 @@ QString peakResidentMemory()
     return QStringLiteral("n/a");
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    if (n == 0)
-        return 0;
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
 
 int countFiles(const QString &folder)
 {

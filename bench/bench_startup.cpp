@@ -16,6 +16,7 @@
 // Last lines: "ratio installed=<y>" (window with the large install / bare),
 // then "ratio startup=<x>" (window median / bare median).
 
+#include "benchutil.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
 
@@ -45,20 +46,10 @@
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
+using bench::median;
+using bench::out;
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    if (n == 0)
-        return 0;
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
+
 
 bool copyFolder(const QString &from, const QString &to)
 {

@@ -9,6 +9,7 @@
 // Usage: bench_window [runs]   (default 3)
 // Last line: "window longest-gap median=<ms> ms install median=<s> s".
 
+#include "benchutil.h"
 #include "gamedata.h"
 
 #include "core/appfolder.h"
@@ -34,20 +35,10 @@
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
+using bench::median;
+using bench::out;
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    if (n == 0)
-        return 0;
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
+
 
 } // namespace
 

@@ -431,7 +431,7 @@ QList<Result> installGroups(const QString &root, Record &record, const QList<Ins
     }
     if (testseam::crashed())
         return QList<Result>(outcomes.begin(), outcomes.end()); // a crash: what is on disk stays as it is
-    if (control && control->cancelled()) {
+    if (cancelled()) {
         // Stopped by the player: the record still announces every file, so
         // the caller's recovery takes out what was written, as after a crash.
         for (int g = 0; g < groups.size(); ++g)

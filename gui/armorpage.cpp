@@ -600,22 +600,10 @@ bool ArmorPage::eventFilter(QObject *watched, QEvent *event)
     auto *label = qobject_cast<QLabel *>(watched);
     if (!label || !ownPictureLabels().contains(label))
         return QWidget::eventFilter(watched, event);
+    if (gw::ownPictureDragDrop(event, !ownPicturePath(label).isEmpty(),
+                               [this, label](const QString &image) { useOwnPicture(label, image); }))
+        return true;
     switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (!gw::droppedImage(drag->mimeData()).isEmpty() && !ownPicturePath(label).isEmpty())
-            drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QString image = gw::droppedImage(drop->mimeData());
-        if (!image.isEmpty()) {
-            drop->acceptProposedAction();
-            useOwnPicture(label, image);
-        }
-        return true;
-    }
     case QEvent::ContextMenu: {
         if (ownPicturePath(label).isEmpty())
             return true;

@@ -3,6 +3,8 @@
 #include "core/model.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -379,6 +381,26 @@ QString droppedImage(const QMimeData *mime)
             return path;
     }
     return QString();
+}
+
+bool ownPictureDragDrop(QEvent *event, bool takesPicture, const std::function<void(const QString &)> &use)
+{
+    if (event->type() == QEvent::DragEnter) {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (takesPicture && !droppedImage(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString image = droppedImage(drop->mimeData());
+        if (!image.isEmpty()) {
+            drop->acceptProposedAction();
+            use(image);
+        }
+        return true;
+    }
+    return false;
 }
 
 } // namespace gw

@@ -4,6 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
+class QEvent;
+
 class QImage;
 class QMimeData;
 class QLabel;
@@ -41,6 +45,11 @@ bool keepOwnPicture(const QString &source, const QString &folder, const QString 
 // The image files a picture may be dropped as, for a drop's URLs and the
 // file dialog: the first local file Qt can read as an image, or empty.
 QString droppedImage(const QMimeData *mime);
+
+// A preview's drag and drop of the player's own picture: a dragged image is
+// accepted when `takesPicture`, a dropped one is handed to `use`. True when
+// `event` was a drag entering or a drop (handled here), false for any other.
+bool ownPictureDragDrop(QEvent *event, bool takesPicture, const std::function<void(const QString &)> &use);
 
 } // namespace gw
 

@@ -222,22 +222,10 @@ bool WeaponPage::eventFilter(QObject *watched, QEvent *event)
     auto *label = qobject_cast<QLabel *>(watched);
     if (!label || !previewLabels().contains(label))
         return QWidget::eventFilter(watched, event);
+    if (gw::ownPictureDragDrop(event, entryOf(boxOf(label)) != nullptr,
+                               [this, label](const QString &image) { useOwnPicture(label, image); }))
+        return true;
     switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (!gw::droppedImage(drag->mimeData()).isEmpty() && entryOf(boxOf(label)))
-            drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QString image = gw::droppedImage(drop->mimeData());
-        if (!image.isEmpty()) {
-            drop->acceptProposedAction();
-            useOwnPicture(label, image);
-        }
-        return true;
-    }
     case QEvent::ContextMenu: {
         const gw::WeaponEntry *entry = entryOf(boxOf(label));
         if (!entry)
